@@ -1,0 +1,107 @@
+#include "cycles/CycleAnalysis.h"
+
+#include <bitset>
+#include <stdexcept>
+#include <string>
+
+namespace rundal {
+
+namespace {
+
+void RequireModulus(std::int32_t modulus, const char *caller)
+{
+    if (modulus < MinModulus || modulus > MaxModulus)
+        throw std::out_of_range(std::string(caller) + ": modulus " + std::to_string(modulus)
+                                + " lies outside 1 … 255");
+}
+
+} // namespace
+
+TPowerRun FollowPowers(std::int32_t modulus, std::int32_t element)
+{
+    RequireModulus(modulus, "FollowPowers");
+    if (element < 1 || element >= modulus)
+        throw std::out_of_range("FollowPowers: element " + std::to_string(element)
+                                + " lies outside 1 … " + std::to_string(modulus - 1));
+
+    // Every value 0 … 255 except the element itself is still to be met.
+    std::bitset<TCycleLengthCounts::Size> unvisited;
+    unvisited.set();
+    unvisited.reset(static_cast<std::size_t>(element));
+
+    TPowerRun run;
+    run.Element = element;
+    run.Powers.reserve(static_cast<std::size_t>(modulus));
+    run.Powers.push_back(element);
+
+    // Both factors stay below 255, so the product fits easily in 32 bits.
+    std::int32_t power = element;
+    for (;;) {
+        power = power * element % modulus;
+        const auto slot = static_cast<std::size_t>(power);
+        if (!unvisited[slot])
+            break;
+        unvisited.reset(slot);
+        run.Powers.push_back(power);
+    }
+
+    if (power == element) {
+        run.Kind = TRunKind::rkCycle;
+        run.RepeatedValue = element;
+        run.CycleLength = static_cast<std::int32_t>(run.Powers.size());
+    } else {
+        run.Kind = TRunKind::rkLoop;
+        run.RepeatedValue = power;
+        run.CycleLength = 0;
+    }
+    return run;
+}
+
+void TCycleLengthCounts::ResetCounts()
+{
+    FCounts.fill(0);
+}
+
+void TCycleLengthCounts::AddRun(const TPowerRun &run)
+{
+    if (run.CycleLength < 0 || run.CycleLength >= Size)
+        throw std::out_of_range("AddRun: cycle length " + std::to_string(run.CycleLength)
+                                + " lies outside 0 … 255");
+    auto &counter = FCounts[static_cast<std::size_t>(run.CycleLength)];
+    if (counter == UINT8_MAX)
+        throw std::overflow_error("AddRun: counter " + std::to_string(run.CycleLength)
+                                  + " is full");
+    ++counter;
+}
+
+std::uint8_t TCycleLengthCounts::Count(int index) const
+{
+    if (index < 0 || index >= Size)
+        throw std::out_of_range("Count: index " + std::to_string(index)
+                                + " lies outside 0 … 255");
+    return FCounts[static_cast<std::size_t>(index)];
+}
+
+bool TCycleLengthCounts::IsEmpty() const
+{
+    for (const auto counter : FCounts)
+        if (counter != 0)
+            return false;
+    return true;
+}
+
+TCycleLengthCounts AnalyseModulus(std::int32_t modulus, const TRunAction &action)
+{
+    RequireModulus(modulus, "AnalyseModulus");
+    TCycleLengthCounts counts;
+    counts.ResetCounts();
+    for (std::int32_t element = 1; element < modulus; ++element) {
+        const TPowerRun run = FollowPowers(modulus, element);
+        if (action)
+            action(run);
+        counts.AddRun(run);
+    }
+    return counts;
+}
+
+} // namespace rundal

@@ -1,0 +1,46 @@
+// The "Zyklen erstellen" command, written against a small host interface so
+// that it runs without any window.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace rundal {
+
+// An ordered list of text lines shown in a multi-line text control.
+class TLineList {
+public:
+    virtual ~TLineList() = default;
+    virtual void ClearLines() = 0;
+    virtual void AppendLine(const std::string &line) = 0;
+};
+
+// What the command needs from its surroundings; the main window provides it.
+class TCycleCommandHost {
+public:
+    virtual ~TCycleCommandHost() = default;
+
+    // The integer in the modulus field; on an invalid text the field reports
+    // it itself and yields its last valid value.
+    virtual std::int32_t ReadModulus() = 0;
+    virtual std::int32_t Modulus() const = 0;
+    virtual void SetModulus(std::int32_t value) = 0;
+    // A modal message box with one "OK"; returns when it has been closed.
+    virtual void ShowNotice(const std::string &text) = 0;
+    virtual TLineList &CycleList() = 0;
+    virtual TLineList &StatisticsList() = 0;
+    virtual void HandlePendingEvents() = 0;
+    virtual void SelectModulusText() = 0;
+    virtual void FocusModulusField() = 0;
+};
+
+inline constexpr const char *NoticeModulusNotPositive = "Der Modul muss positiv sein!";
+inline constexpr const char *NoticeModulusTooLarge =
+    "Dieses Programm kann nur Module < 256 untersuchen!";
+
+// Reads the modulus once, refuses one outside 1 … 255 with a notice, and
+// otherwise refills both lists and leaves the whole modulus text selected and
+// focused, so that the next modulus typed replaces it.
+void CreateCycles(TCycleCommandHost &host);
+
+} // namespace rundal

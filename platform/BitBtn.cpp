@@ -1,0 +1,66 @@
+#include "platform/BitBtn.h"
+
+#include <QBitmap>
+#include <QImage>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+TBitBtn::TBitBtn(QWidget *owner)
+    : TButton(owner)
+{
+}
+
+void TBitBtn::SetGlyph(const QPixmap &picture)
+{
+    FGlyph = picture;
+    FEnabledImage = QPixmap();
+    FDisabledImage = QPixmap();
+    if (!picture.isNull()) {
+        QPixmap transparent = picture;
+        const QImage image = picture.toImage();
+        const QRgb background = image.pixel(0, image.height() - 1);
+        transparent.setMask(picture.createMaskFromColor(background, Qt::MaskInColor));
+
+        const int imageWidth = picture.width() / NumGlyphs;
+        FEnabledImage = transparent.copy(0, 0, imageWidth, picture.height());
+        FDisabledImage = transparent.copy(imageWidth, 0, imageWidth, picture.height());
+    }
+    updateGeometry();
+    update();
+}
+
+QPixmap TBitBtn::CurrentImage() const
+{
+    return isEnabled() ? FEnabledImage : FDisabledImage;
+}
+
+QPoint TBitBtn::ImagePosition() const
+{
+    const QSize image = FEnabledImage.deviceIndependentSize().toSize();
+    QPoint position((width() - image.width()) / 2, (height() - image.height()) / 2);
+    if (isDown())
+        position += QPoint(1, 1);
+    return position;
+}
+
+QSize TBitBtn::sizeHint() const
+{
+    return FEnabledImage.isNull() ? TButton::sizeHint() : FEnabledImage.size() + QSize(17, 17);
+}
+
+void TBitBtn::paintEvent(QPaintEvent *)
+{
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text.clear();
+    option.icon = QIcon();
+    painter.drawControl(QStyle::CE_PushButtonBevel, option);
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, this);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
+    painter.drawPixmap(ImagePosition(), CurrentImage());
+}

@@ -1,0 +1,30 @@
+// Labels, panels and push buttons, as the window layouts name them.
+#pragma once
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+class TLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit TLabel(QWidget *owner = nullptr);
+};
+
+// A raised strip that holds other controls.
+class TPanel : public QFrame {
+    Q_OBJECT
+public:
+    explicit TPanel(QWidget *owner = nullptr);
+};
+
+// A push button whose click runs its handler through the application's error
+// safety net. A focused button takes Enter itself.
+class TButton : public QPushButton {
+    Q_OBJECT
+public:
+    explicit TButton(QWidget *owner = nullptr);
+
+signals:
+    void OnClick(QObject *sender);
+};

@@ -1,0 +1,108 @@
+#include "platform/Form.h"
+
+#include "platform/Application.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QPushButton>
+
+bool IsPlainEnter(const QKeyEvent *event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const auto held = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    return enter && held == Qt::NoModifier;
+}
+
+TForm::TForm(QWidget *owner)
+    : QWidget(owner, Qt::Window)
+{
+}
+
+TForm::~TForm() = default;
+
+QPushButton *TForm::DefaultButton() const
+{
+    const auto buttons = findChildren<QPushButton *>();
+    for (QPushButton *button : buttons)
+        if (button->isDefault() && button->window() == this)
+            return button;
+    return nullptr;
+}
+
+int TForm::ShowModal()
+{
+    FModalResult = mrNone;
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    raise();
+    activateWindow();
+
+    QEventLoop loop;
+    FModalLoop = &loop;
+    loop.exec(QEventLoop::DialogExec);
+    FModalLoop = nullptr;
+
+    hide();
+    setWindowModality(Qt::NonModal);
+    return FModalResult;
+}
+
+void TForm::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    if (FModalLoop) {
+        FModalResult = mrCancel;
+        FModalLoop->exit();
+    } else if (Application() && Application()->MainForm() == this) {
+        Application()->Terminate();
+    }
+}
+
+void TForm::keyPressEvent(QKeyEvent *event)
+{
+    // Reaches the window when the focused control does not take Enter itself.
+    if (IsPlainEnter(event)) {
+        if (QPushButton *button = DefaultButton(); button && button->isVisible() && button->isEnabled()) {
+            button->click();
+            event->accept();
+            return;
+        }
+    }
+    // No cancel button: Escape, like every other key, presses nothing.
+    event->ignore();
+}
+
+void TForm::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    ArrangeAlignedControls();
+}
+
+void TForm::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    ArrangeAlignedControls();
+}
+
+void TForm::ArrangeAlignedControls()
+{
+    QRect free = rect();
+    QWidget *client = nullptr;
+    const auto children = findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    for (QWidget *child : children) {
+        const QString align = child->property("Align").toString();
+        if (align == QLatin1String("alTop")) {
+            child->setGeometry(free.left(), free.top(), free.width(), child->height());
+            free.setTop(free.top() + child->height());
+        } else if (align == QLatin1String("alBottom")) {
+            child->setGeometry(free.left(), free.bottom() + 1 - child->height(), free.width(),
+                               child->height());
+            free.setBottom(free.bottom() - child->height());
+        } else if (align == QLatin1String("alClient")) {
+            client = child;
+        }
+    }
+    if (client)
+        client->setGeometry(free);
+}

@@ -1,0 +1,51 @@
+// The main window: the modulus field, the command button, the two result lists,
+// and the buttons for help and close. It hosts the create-cycles command.
+#pragma once
+
+#include "cycles/CycleCommand.h"
+#include "platform/Form.h"
+#include "ui_Unit1.h"
+
+#include <cstdint>
+
+// Presents a memo's lines as the line list that the command fills.
+class TMemoLineList final : public rundal::TLineList {
+public:
+    void Attach(TMemo *memo) { FMemo = memo; }
+    void ClearLines() override;
+    void AppendLine(const std::string &line) override;
+
+private:
+    TMemo *FMemo = nullptr;
+};
+
+class TForm1 : public TForm, public rundal::TCycleCommandHost, private Ui::TForm1 {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget *owner = nullptr);
+
+public slots:
+    void BtnCreateCyclsClick(QObject *Sender);
+    void BtnHelpClick(QObject *Sender);
+    void BtnCloseClick(QObject *Sender);
+
+public:
+    // What the create-cycles command works on.
+    std::int32_t ReadModulus() override;
+    std::int32_t Modulus() const override { return FModulus; }
+    void SetModulus(std::int32_t value) override { FModulus = value; }
+    void ShowNotice(const std::string &text) override;
+    rundal::TLineList &CycleList() override { return FCycleList; }
+    rundal::TLineList &StatisticsList() override { return FStatisticsList; }
+    void HandlePendingEvents() override;
+    void SelectModulusText() override;
+    void FocusModulusField() override;
+
+private:
+    TMemoLineList FCycleList;
+    TMemoLineList FStatisticsList;
+    // The modulus that the command read last, kept even when it was refused.
+    std::int32_t FModulus = 0;
+};
+
+extern TForm1 *Form1;
