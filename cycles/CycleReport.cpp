@@ -1,6 +1,8 @@
 #include "cycles/CycleReport.h"
 
+#include <algorithm>
 #include <charconv>
+#include <string_view>
 
 namespace rundal {
 
@@ -9,43 +11,63 @@ namespace {
 constexpr std::string_view LoopPrefix = "  --- Kein Zyklus: [";
 constexpr std::string_view LoopSuffix = "....] ---";
 constexpr std::string_view Separator = ", ";
+// The longest decimal text of a 32-bit value: a sign and ten digits.
+constexpr std::size_t MaxNumberLength = 11;
 
 void AppendNumber(std::string &text, std::int32_t value)
 {
-    char digits[12];
+    char digits[MaxNumberLength];
     const auto result = std::to_chars(std::begin(digits), std::end(digits), value);
     text.append(digits, result.ptr);
 }
 
-void AppendPowers(std::string &text, const std::vector<std::int32_t> &powers)
+// The run line is written through a raw pointer into a buffer that is large
+// enough for any run: appending the many short pieces one by one to a string
+// costs a length check and a copy call each, more than the arithmetic.
+char *WriteText(char *out, std::string_view text)
+{
+    return std::copy(text.begin(), text.end(), out);
+}
+
+char *WriteNumber(char *out, std::int32_t value)
+{
+    return std::to_chars(out, out + MaxNumberLength, value).ptr;
+}
+
+char *WritePowers(char *out, const std::vector<std::int32_t> &powers)
 {
     bool first = true;
     for (const auto power : powers) {
         if (!first)
-            text += Separator;
-        AppendNumber(text, power);
+            out = WriteText(out, Separator);
+        out = WriteNumber(out, power);
         first = false;
     }
+    return out;
 }
 
 } // namespace
 
 std::string FormatRunLine(const TPowerRun &run)
 {
-    std::string line;
-    // Up to three digits and a separator per power, plus the frame.
-    line.reserve(run.Powers.size() * 5 + LoopPrefix.size() + LoopSuffix.size() + 8);
+    // Room for every power and the repeated value, each with a separator, and
+    // for the frame; cut back to what was written.
+    std::string line((run.Powers.size() + 1) * (MaxNumberLength + Separator.size()) + LoopPrefix.size()
+                         + LoopSuffix.size(),
+                     '\0');
+    char *out = line.data();
     if (run.Kind == TRunKind::rkCycle) {
-        line += '(';
-        AppendPowers(line, run.Powers);
-        line += ')';
+        *out++ = '(';
+        out = WritePowers(out, run.Powers);
+        *out++ = ')';
     } else {
-        line += LoopPrefix;
-        AppendPowers(line, run.Powers);
-        line += Separator;
-        AppendNumber(line, run.RepeatedValue);
-        line += LoopSuffix;
+        out = WriteText(out, LoopPrefix);
+        out = WritePowers(out, run.Powers);
+        out = WriteText(out, Separator);
+        out = WriteNumber(out, run.RepeatedValue);
+        out = WriteText(out, LoopSuffix);
     }
+    line.resize(static_cast<std::size_t>(out - line.data()));
     return line;
 }
 
