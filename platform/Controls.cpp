@@ -22,3 +22,17 @@ TButton::TButton(QWidget *owner)
         Application()->RunHandler([this] { emit OnClick(this); });
     });
 }
+
+void TButton::focusInEvent(QFocusEvent *event)
+{
+    const bool isDefaultButton = isDefault();
+    QPushButton::focusInEvent(event);
+    setDefault(isDefaultButton);
+}
+
+void TButton::focusOutEvent(QFocusEvent *event)
+{
+    const bool isDefaultButton = isDefault();
+    QPushButton::focusOutEvent(event);
+    setDefault(isDefaultButton);
+}

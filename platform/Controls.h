@@ -27,4 +27,11 @@ public:
 
 signals:
     void OnClick(QObject *sender);
+
+protected:
+    // Outside a QDialog, QPushButton marks a focused auto-default button as
+    // default and drops the mark when it loses the focus, even from the
+    // window's own default button; the mark stays as the layout set it.
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 };

@@ -2,9 +2,11 @@
 
 #include "platform/Application.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QPushButton>
 
 bool IsPlainEnter(const QKeyEvent *event)
@@ -33,6 +35,8 @@ QPushButton *TForm::DefaultButton() const
 int TForm::ShowModal()
 {
     FModalResult = mrNone;
+    // The window that was active before gets the keyboard back afterwards.
+    const QPointer<QWidget> previouslyActive = QApplication::activeWindow();
     setWindowModality(Qt::ApplicationModal);
     show();
     raise();
@@ -45,6 +49,8 @@ int TForm::ShowModal()
 
     hide();
     setWindowModality(Qt::NonModal);
+    if (previouslyActive && previouslyActive != this && previouslyActive->isVisible())
+        previouslyActive->activateWindow();
     return FModalResult;
 }
 

@@ -5,6 +5,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <utility>
+
 TMemo::TMemo(QWidget *owner)
     : QPlainTextEdit(owner)
 {
@@ -14,28 +16,61 @@ TMemo::TMemo(QWidget *owner)
 
 void TMemo::ClearLines()
 {
+    FPendingLines.clear();
     clear();
+    FHoldsOneEmptyLine = false;
 }
 
 void TMemo::AppendLine(const QString &line)
 {
-    // Appending at the document's end keeps the user's scroll position and
-    // costs no more than the line itself.
-    QTextCursor cursor(document());
+    if (FPendingLines.isEmpty())
+        QMetaObject::invokeMethod(this, [this] { WritePendingLines(); }, Qt::QueuedConnection);
+    FPendingLines.append(line);
+}
+
+void TMemo::WritePendingLines() const
+{
+    if (FPendingLines.isEmpty())
+        return;
+    // Taken out first: inserting sends the memo events of its own.
+    const QStringList lines = std::exchange(FPendingLines, {});
+    QTextDocument *text = document();
+    const bool startsDocument = text->isEmpty() && !FHoldsOneEmptyLine;
+    // Inserting at the document's end keeps the user's caret and scroll position.
+    QTextCursor cursor(text);
     cursor.movePosition(QTextCursor::End);
-    if (!document()->isEmpty())
+    cursor.beginEditBlock();
+    if (!startsDocument)
         cursor.insertBlock();
-    cursor.insertText(line);
+    cursor.insertText(lines.join(u'\n'));
+    cursor.endEditBlock();
+    FHoldsOneEmptyLine = startsDocument && lines.size() == 1 && lines.front().isEmpty();
 }
 
 QStringList TMemo::Lines() const
 {
+    WritePendingLines();
     QStringList lines;
-    if (document()->isEmpty())
+    if (document()->isEmpty()) {
+        if (FHoldsOneEmptyLine)
+            lines.append(QString());
         return lines;
+    }
     for (QTextBlock block = document()->begin(); block.isValid(); block = block.next())
         lines.append(block.text());
     return lines;
+}
+
+bool TMemo::event(QEvent *event)
+{
+    WritePendingLines();
+    return QPlainTextEdit::event(event);
+}
+
+bool TMemo::viewportEvent(QEvent *event)
+{
+    WritePendingLines();
+    return QPlainTextEdit::viewportEvent(event);
 }
 
 void TMemo::keyPressEvent(QKeyEvent *event)

@@ -10,9 +10,24 @@ public:
     explicit TMemo(QWidget *owner = nullptr);
 
     void ClearLines();
+    // Appends one line at the end. Lines appended in one go reach the
+    // document together, before the memo handles its next event and before
+    // control returns to the event loop; Lines() sees them at once.
     void AppendLine(const QString &line);
     QStringList Lines() const;
 
 protected:
+    bool event(QEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    // Writes the gathered lines into the document with one insertion: laying
+    // out each long line as it arrives costs several times the whole text.
+    void WritePendingLines() const;
+
+    mutable QStringList FPendingLines;
+    // An empty document shows no line at all, or one empty line appended
+    // with AppendLine; the document alone cannot tell the two apart.
+    mutable bool FHoldsOneEmptyLine = false;
 };

@@ -1,0 +1,130 @@
+// One press of "Zyklen erstellen" for n = 251, from the Return key event until
+// both lists are filled and painted, against one bulk setPlainText of the same
+// text into plain QPlainTextEdits of the same sizes.
+#include "platform/Application.h"
+#include "platform/Memo.h"
+#include "ui/MathEdit.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+using TClock = std::chrono::steady_clock;
+
+// Notes a paint of each watched widget.
+class TPaintWatch : public QObject {
+public:
+    void Watch(QWidget *widget)
+    {
+        widget->installEventFilter(this);
+        FWatched.push_back(widget);
+        FPainted.push_back(false);
+    }
+    void Reset() { FPainted.assign(FWatched.size(), false); }
+    bool AllPainted() const { return std::all_of(FPainted.begin(), FPainted.end(), [](bool p) { return p; }); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            for (std::size_t i = 0; i < FWatched.size(); ++i)
+                if (FWatched[i] == watched)
+                    FPainted[i] = true;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::vector<QObject *> FWatched;
+    std::vector<bool> FPainted;
+};
+
+double WaitForPaints(TPaintWatch &watch, TClock::time_point start)
+{
+    while (!watch.AllPainted())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    return std::chrono::duration<double, std::milli>(TClock::now() - start).count();
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    TApplication application(argc, argv);
+    application.CreateForm(Form1);
+    application.CreateForm(Form2);
+    Form1->show();
+    if (!QTest::qWaitForWindowExposed(Form1))
+        return 1;
+    auto *field = Form1->findChild<TIntEdit *>(QStringLiteral("IntEdit1"));
+    auto *cycles = Form1->findChild<TMemo *>(QStringLiteral("Memo1"));
+    auto *statistics = Form1->findChild<TMemo *>(QStringLiteral("Memo2"));
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(field, QStringLiteral("251"));
+
+    TPaintWatch programPaints;
+    programPaints.Watch(cycles->viewport());
+    programPaints.Watch(statistics->viewport());
+
+    QWidget plainWindow;
+    plainWindow.resize(651, 445);
+    QPlainTextEdit plainCycles(&plainWindow), plainStatistics(&plainWindow);
+    plainCycles.setGeometry(8, 80, 505, 353);
+    plainCycles.setLineWrapMode(QPlainTextEdit::NoWrap);
+    plainStatistics.setGeometry(528, 80, 105, 353);
+    plainWindow.show();
+    if (!QTest::qWaitForWindowExposed(&plainWindow))
+        return 1;
+    TPaintWatch plainPaints;
+    plainPaints.Watch(plainCycles.viewport());
+    plainPaints.Watch(plainStatistics.viewport());
+
+    const int samples = argc >= 2 ? std::max(1, std::atoi(argv[1])) : 21;
+    std::vector<double> programTimes, plainTimes;
+    for (int i = 0; i < samples + 1; ++i) { // the first of each is a warm-up
+        QTest::qWait(20);
+        auto start = TClock::now();
+        QTest::keyClick(field, Qt::Key_Return); // the text stays selected: every press runs 251
+        programPaints.Reset(); // only paints after the lists are complete count
+        const double program = WaitForPaints(programPaints, start);
+
+        const QString cycleText = cycles->toPlainText();
+        const QString statisticsText = statistics->toPlainText();
+        plainCycles.clear();
+        plainStatistics.clear();
+        QTest::qWait(20);
+        start = TClock::now();
+        plainCycles.setPlainText(cycleText);
+        plainStatistics.setPlainText(statisticsText);
+        plainPaints.Reset();
+        const double plain = WaitForPaints(plainPaints, start);
+        if (i > 0) {
+            programTimes.push_back(program);
+            plainTimes.push_back(plain);
+        }
+    }
+    const double program = Median(programTimes), plain = Median(plainTimes);
+    std::printf("n = 251, %lld lines, %lld characters, median of %d\n",
+                static_cast<long long>(cycles->blockCount()),
+                static_cast<long long>(cycles->toPlainText().size()), samples);
+    std::printf("  press of \"Zyklen erstellen\" until both lists painted : %8.2f ms\n", program);
+    std::printf("  bulk setPlainText of the same text until painted     : %8.2f ms\n", plain);
+    std::printf("  ratio %.2fx (target within 1.50x)\n", program / plain);
+    return 0;
+}

@@ -1,0 +1,351 @@
+// The application object's title, its texts for errors, its safety net around
+// event handlers, and the real message boxes as a person sees them.
+#include "tests/support/TestSupport.h"
+
+#include "platform/Controls.h"
+#include "platform/Edit.h"
+#include "platform/Form.h"
+#include "ui/MathEdit.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QFileInfo>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <stdexcept>
+
+namespace {
+
+// Everything a person sees of a message box.
+struct TBoxLook {
+    QString Caption;
+    QString Text;
+    QMessageBox::Icon Icon = QMessageBox::NoIcon;
+    QStringList ButtonTexts;
+    bool OkIsDefaultAndEscape = false;
+    bool ApplicationModal = false;
+};
+
+TBoxLook LookOf(QWidget *widget)
+{
+    TBoxLook look;
+    auto *box = qobject_cast<QMessageBox *>(widget);
+    if (!box)
+        return look;
+    look.Caption = box->windowTitle();
+    look.Text = box->text();
+    look.Icon = box->icon();
+    const auto buttons = box->buttons();
+    for (const QAbstractButton *button : buttons)
+        look.ButtonTexts.append(button->text());
+    look.OkIsDefaultAndEscape = buttons.size() == 1 && box->defaultButton() == buttons.front() &&
+                                box->escapeButton() == buttons.front();
+    look.ApplicationModal = box->windowModality() == Qt::ApplicationModal;
+    return look;
+}
+
+// Shows `box` and presses `key` in it once it shows; returns the button that
+// closed it, or nullptr when the key did not close it.
+QAbstractButton *CloseWithKey(TMessageBox &box, Qt::Key key)
+{
+    QTimer::singleShot(0, &box, [&box, key] { QTest::keyClick(&box, key); });
+    QTimer::singleShot(5000, &box, [&box] { box.done(-1); });
+    const int result = box.exec();
+    return result == QMessageBox::Ok ? box.clickedButton() : nullptr;
+}
+
+} // namespace
+
+class TApplicationTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void titleFromFileName_data();
+    void titleFromFileName();
+    void handlerErrorText_data();
+    void handlerErrorText();
+    void startupFailureText_data();
+    void startupFailureText();
+    void showStartupFailure_showsTheFailureBox();
+
+    void errorInAClickHandler_isShownAndTheWindowTakesInputAgain();
+    void errorInAChangeHandler_isShown();
+
+    void realErrorBox_fromAnInvalidField();
+    void realNoticeBox_hasNoIconAndTheProgramTitle();
+    void realBox_wrapsALongMessage();
+    void realHandlerErrorBox();
+    void realBox_closesWithEnterAndWithEscape_data();
+    void realBox_closesWithEnterAndWithEscape();
+    void realBox_ctrlCCopiesCaptionTextAndButton();
+};
+
+void TApplicationTest::titleFromFileName_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("lower case, no extension") << "rundal" << "rundal";
+    QTest::newRow("cut at the first point") << "CYCLES.V2.EXE" << "Cycles";
+    QTest::newRow("one point") << "CYCLES.V2" << "Cycles";
+    QTest::newRow("mixed case") << "Rundal.exe" << "Rundal";
+    QTest::newRow("upper case, no extension") << "ABC" << "Abc";
+    QTest::newRow("point first") << ".hidden" << "";
+    QTest::newRow("umlaut first") << "ÄRGER.x" << "Ärger";
+    QTest::newRow("umlaut later") << "MÜLL.EXE" << "Müll";
+    QTest::newRow("one letter") << "R.EXE" << "R";
+}
+
+void TApplicationTest::titleFromFileName()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QString, title);
+    QCOMPARE(TApplication::TitleFromFileName(fileName), title);
+}
+
+void TApplicationTest::handlerErrorText_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("ends in a letter") << "Speicher reicht nicht aus" << "Speicher reicht nicht aus.";
+    QTest::newRow("ends in a digit") << "abc1" << "abc1.";
+    QTest::newRow("ends in a slash") << "Pfad /" << "Pfad /.";
+    QTest::newRow("ends in sharp s") << "Maß" << "Maß.";
+    QTest::newRow("ends in !") << "Halt!" << "Halt!";
+    QTest::newRow("ends in .") << "Ende." << "Ende.";
+    QTest::newRow("ends in )") << "(x)" << "(x)";
+    QTest::newRow("ends in -") << "Zyklen-" << "Zyklen-";
+    QTest::newRow("empty") << "" << "";
+}
+
+void TApplicationTest::handlerErrorText()
+{
+    QFETCH(QString, message);
+    QFETCH(QString, text);
+    QCOMPARE(TApplication::HandlerErrorText(message), text);
+}
+
+void TApplicationTest::startupFailureText_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("lastLine");
+    QTest::newRow("message without point") << "Fenster fehlt" << "Fenster fehlt.";
+    QTest::newRow("message with point") << "Fenster fehlt." << "Fenster fehlt.";
+    QTest::newRow("message ending in !") << "Halt!" << "Halt!.";
+    QTest::newRow("empty message") << "" << "";
+}
+
+void TApplicationTest::startupFailureText()
+{
+    QFETCH(QString, message);
+    QFETCH(QString, lastLine);
+
+    const int anything = 0;
+    const QString text = TApplication::StartupFailureText(
+        QStringLiteral("std::runtime_error"), QStringLiteral("rundal"), &anything, message);
+
+    const QString address = QString::number(reinterpret_cast<quintptr>(&anything), 16).toUpper();
+    const QRegularExpression format(
+        QStringLiteral("^Exception std::runtime_error im Modul rundal bei (0*%1)\\.\\n(.*)$").arg(address),
+        QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch match = format.match(text);
+    QVERIFY2(match.hasMatch(), qPrintable(text));
+    QCOMPARE(match.captured(1).size(), int(sizeof(void *) * 2));
+    QCOMPARE(match.captured(2), lastLine);
+}
+
+void TApplicationTest::showStartupFailure_showsTheFailureBox()
+{
+    TRecordingAlerts alerts;
+    int exitCode = 0;
+    try {
+        throw std::runtime_error("Fenster fehlt");
+    } catch (...) {
+        exitCode = Application()->ShowStartupFailure(std::current_exception());
+    }
+
+    QCOMPARE(exitCode, 1);
+    QCOMPARE(alerts.Messages.size(), 1);
+    const TMessage &box = alerts.Messages.front();
+    QCOMPARE(box.Kind, TMessageKind::mkStartupFailure);
+    QCOMPARE(box.Caption, QStringLiteral("Anwendungsfehler"));
+    const QString moduleName = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    QVERIFY2(box.Text.startsWith(QStringLiteral("Exception std::runtime_error im Modul %1 bei ").arg(moduleName)),
+             qPrintable(box.Text));
+    QVERIFY2(box.Text.endsWith(QStringLiteral(".\nFenster fehlt.")), qPrintable(box.Text));
+}
+
+void TApplicationTest::errorInAClickHandler_isShownAndTheWindowTakesInputAgain()
+{
+    TForm form;
+    auto *edit = new TEdit(&form);
+    auto *button = new TButton(&form);
+    auto *layout = new QVBoxLayout(&form);
+    layout->addWidget(edit);
+    layout->addWidget(button);
+    button->setText(QStringLiteral("Zyklen erstellen"));
+    int clicks = 0;
+    QObject::connect(button, &TButton::OnClick, button, [&clicks](QObject *) {
+        ++clicks;
+        throw std::runtime_error("Speicher reicht nicht aus");
+    });
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    TRecordingAlerts alerts;
+
+    QTest::mouseClick(button, Qt::LeftButton);
+
+    QCOMPARE(clicks, 1);
+    QCOMPARE(alerts.Messages.size(), 1);
+    QCOMPARE(alerts.Messages.front().Kind, TMessageKind::mkHandlerError);
+    QCOMPARE(alerts.Messages.front().Caption, Application()->Title());
+    QCOMPARE(alerts.Messages.front().Text, QStringLiteral("Speicher reicht nicht aus."));
+    QVERIFY(!Application()->Terminated());
+
+    // The window goes on taking input, and the next click meets the same net.
+    edit->setFocus();
+    QTest::keyClicks(edit, QStringLiteral("21"));
+    QCOMPARE(edit->Text(), QStringLiteral("21"));
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(clicks, 2);
+    QCOMPARE(alerts.Messages.size(), 2);
+}
+
+void TApplicationTest::errorInAChangeHandler_isShown()
+{
+    TForm form;
+    auto *edit = new TEdit(&form);
+    (new QVBoxLayout(&form))->addWidget(edit);
+    QObject::connect(edit, &TEdit::OnChange, edit, [](QObject *) {
+        throw std::runtime_error("Zu lang: 3");
+    });
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    edit->setFocus();
+    TRecordingAlerts alerts;
+
+    QTest::keyClick(edit, Qt::Key_A);
+
+    QCOMPARE(alerts.Texts(), QStringList{"Zu lang: 3."});
+    QCOMPARE(edit->Text(), QStringLiteral("a"));
+}
+
+void TApplicationTest::realErrorBox_fromAnInvalidField()
+{
+    TForm form;
+    auto *field = new TIntEdit(&form);
+    auto *other = new TEdit(&form);
+    auto *layout = new QVBoxLayout(&form);
+    layout->addWidget(field);
+    layout->addWidget(other);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    field->SetText(QStringLiteral("21"));
+    field->SetText(QStringLiteral("21a"));
+    other->setFocus();
+
+    TBoxLook look;
+    WhenModalBoxShows([&look](QWidget *box) { look = LookOf(box); });
+    const int value = field->Value();
+
+    QCOMPARE(value, 21);
+    QCOMPARE(look.Caption, QStringLiteral("Fehler"));
+    QCOMPARE(look.Text, QStringLiteral("\"21a\" stellt keine gültige Integerzahl dar."));
+    QCOMPARE(look.Icon, QMessageBox::Critical);
+    QCOMPARE(look.ButtonTexts, QStringList{"OK"});
+    QVERIFY(look.OkIsDefaultAndEscape);
+    QVERIFY(look.ApplicationModal);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    // The offscreen platform gives the activation back to no window when the
+    // box closes (a window manager gives it back to the form); the field is
+    // the form's focus control and has the focus once the form is active.
+    QCOMPARE(form.focusWidget(), field);
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QCOMPARE(QApplication::focusWidget(), field);
+}
+
+void TApplicationTest::realNoticeBox_hasNoIconAndTheProgramTitle()
+{
+    TBoxLook look;
+    WhenModalBoxShows([&look](QWidget *box) { look = LookOf(box); });
+    ShowMessage(QStringLiteral("Der Modul muss positiv sein!"));
+
+    QCOMPARE(look.Caption, Application()->Title());
+    QCOMPARE(look.Text, QStringLiteral("Der Modul muss positiv sein!"));
+    QCOMPARE(look.Icon, QMessageBox::NoIcon);
+    QCOMPARE(look.ButtonTexts, QStringList{"OK"});
+    QVERIFY(look.OkIsDefaultAndEscape);
+}
+
+void TApplicationTest::realBox_wrapsALongMessage()
+{
+    const QString longText = QStringLiteral("Dieses Programm kann nur Module < 256 untersuchen! ").repeated(8);
+    bool wrapped = false;
+    int boxWidth = 0;
+    WhenModalBoxShows([&wrapped, &boxWidth](QWidget *box) {
+        const auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        wrapped = label && label->wordWrap() && label->height() > 2 * label->fontMetrics().height();
+        boxWidth = box->width();
+    });
+    ShowMessage(longText);
+
+    QVERIFY(wrapped);
+    QVERIFY(boxWidth <= QGuiApplication::primaryScreen()->availableGeometry().width() / 2);
+}
+
+void TApplicationTest::realHandlerErrorBox()
+{
+    TBoxLook look;
+    WhenModalBoxShows([&look](QWidget *box) { look = LookOf(box); });
+    Application()->RunHandler([] { throw std::runtime_error("Speicher reicht nicht aus"); });
+
+    QCOMPARE(look.Caption, Application()->Title());
+    QCOMPARE(look.Text, QStringLiteral("Speicher reicht nicht aus."));
+    QCOMPARE(look.Icon, QMessageBox::Critical);
+    QCOMPARE(look.ButtonTexts, QStringList{"OK"});
+}
+
+void TApplicationTest::realBox_closesWithEnterAndWithEscape_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+    QTest::newRow("Escape") << int(Qt::Key_Escape);
+}
+
+void TApplicationTest::realBox_closesWithEnterAndWithEscape()
+{
+    QFETCH(int, key);
+    TMessageBox box({TMessageKind::mkError, QStringLiteral("Fehler"), QStringLiteral("kaputt")});
+
+    QAbstractButton *closedBy = CloseWithKey(box, Qt::Key(key));
+
+    QVERIFY(closedBy);
+    QCOMPARE(closedBy->text(), QStringLiteral("OK"));
+    QVERIFY(!box.isVisible());
+}
+
+void TApplicationTest::realBox_ctrlCCopiesCaptionTextAndButton()
+{
+    QGuiApplication::clipboard()->clear();
+    QString copied;
+    WhenModalBoxShows([&copied](QWidget *box) {
+        QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+        copied = QGuiApplication::clipboard()->text();
+        QVERIFY(box->isVisible()); // copying does not close the box
+    });
+    ShowErrorBox(QStringLiteral("\"x\" stellt keine gültige Integerzahl dar."));
+
+    const qsizetype caption = copied.indexOf(QStringLiteral("\nFehler\n"));
+    const qsizetype text = copied.indexOf(QStringLiteral("\n\"x\" stellt keine gültige Integerzahl dar.\n"));
+    const qsizetype button = copied.indexOf(QStringLiteral("\nOK"));
+    QVERIFY2(caption >= 0 && text > caption && button > text, qPrintable(copied));
+}
+
+RUNDAL_TEST_MAIN(TApplicationTest)
+#include "ApplicationTest.moc"

@@ -1,0 +1,443 @@
+// The integer field: its text syntax, its key filter with real key events, and
+// what a read of Value does on a valid and on an invalid text.
+#include "tests/support/TestSupport.h"
+
+#include "platform/Form.h"
+#include "ui/MathEdit.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QTestEventList>
+#include <QVBoxLayout>
+
+#include <limits>
+#include <memory>
+
+namespace {
+
+// A window holding the field under test and a second field that can hold the
+// focus; no default button, so Enter reaches the field as a character.
+struct TIntEditWindow {
+    TIntEditWindow()
+        : Edit(new TIntEdit(&Form))
+        , Other(new TEdit(&Form))
+    {
+        auto *layout = new QVBoxLayout(&Form);
+        layout->addWidget(Edit);
+        layout->addWidget(Other);
+        Form.show();
+        Form.activateWindow();
+    }
+
+    bool Activated() { return QTest::qWaitForWindowActive(&Form); }
+
+    TForm Form;
+    TIntEdit *Edit;
+    TEdit *Other;
+};
+
+QString ArabicIndicThree() { return QString(QChar(0x0663)); }
+QString FullwidthThree() { return QString(QChar(0xFF13)); }
+
+} // namespace
+
+class TIntEditTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void parseInteger_data();
+    void parseInteger();
+
+    void keyFilter_data();
+    void keyFilter();
+    void keyFilter_refusesCharactersBeyondAscii_data();
+    void keyFilter_refusesCharactersBeyondAscii();
+    void keyFilter_tabMovesTheFocusWithoutBeep();
+    void pastedText_isNotFiltered();
+    void onKeyPress_seesARefusedCharacterAsNull();
+
+    void value_onInvalidText_reportsItAndFocusesTheField_data();
+    void value_onInvalidText_reportsItAndFocusesTheField();
+    void value_lastValidValue_followsTheTypedText();
+    void value_afterAWholeSelectionReplacedByAMinus();
+    void value_inDesignMode_reportsNothing();
+    void value_write_data();
+    void value_write();
+    void freshField_showsZero();
+};
+
+void TIntEditTest::parseInteger_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<int>("value");
+
+    // Valid forms.
+    QTest::newRow("blanks before 21") << "  21" << true << 21;
+    QTest::newRow("plus sign") << "+21" << true << 21;
+    QTest::newRow("minus zero") << "-0" << true << 0;
+    QTest::newRow("leading zeros 007") << "007" << true << 7;
+    QTest::newRow("leading zero stays decimal") << "010" << true << 10;
+    QTest::newRow("hex $15") << "$15" << true << 21;
+    QTest::newRow("hex lower case $ff") << "$ff" << true << 255;
+    QTest::newRow("blanks before $1F") << "  $1F" << true << 31;
+    QTest::newRow("one blank before $1F") << " $1F" << true << 31;
+    QTest::newRow("hex all ones") << "$FFFFFFFF" << true << -1;
+    QTest::newRow("hex largest positive") << "$7FFFFFFF" << true << 2147483647;
+    QTest::newRow("hex smallest") << "$80000000" << true << std::numeric_limits<int>::min();
+    QTest::newRow("hex leading zeros") << "$000000000FF" << true << 255;
+    QTest::newRow("largest") << "2147483647" << true << 2147483647;
+    QTest::newRow("largest with plus") << "+2147483647" << true << 2147483647;
+    QTest::newRow("negative largest") << "-2147483647" << true << -2147483647;
+    QTest::newRow("smallest, decimal") << "-2147483648" << true << std::numeric_limits<int>::min();
+    QTest::newRow("largest with leading zeros") << "0002147483647" << true << 2147483647;
+
+    // Invalid forms.
+    QTest::newRow("empty") << "" << false << 0;
+    QTest::newRow("three blanks") << "   " << false << 0;
+    QTest::newRow("blank behind") << "21 " << false << 0;
+    QTest::newRow("blank between sign and digits") << "- 5" << false << 0;
+    QTest::newRow("two signs") << "+-5" << false << 0;
+    QTest::newRow("minus before $") << "-$15" << false << 0;
+    QTest::newRow("plus before $") << "+$15" << false << 0;
+    QTest::newRow("blank after $") << "$ 1F" << false << 0;
+    QTest::newRow("0x prefix") << "0x15" << false << 0;
+    QTest::newRow("x prefix") << "x15" << false << 0;
+    QTest::newRow("decimal point") << "1.5" << false << 0;
+    QTest::newRow("digit group separator") << "1,500" << false << 0;
+    QTest::newRow("exponent") << "1e3" << false << 0;
+    QTest::newRow("hex letter in decimal") << "1F" << false << 0;
+    QTest::newRow("one above largest") << "2147483648" << false << 0;
+    QTest::newRow("far above largest") << "99999999999999999999" << false << 0;
+    QTest::newRow("one below smallest") << "-2147483649" << false << 0;
+    QTest::newRow("hex nine digits") << "$100000000" << false << 0;
+    QTest::newRow("hex g") << "$1G" << false << 0;
+    QTest::newRow("$ alone") << "$" << false << 0;
+    QTest::newRow("minus alone") << "-" << false << 0;
+    QTest::newRow("plus alone") << "+" << false << 0;
+    QTest::newRow("tab before 21") << "\t21" << false << 0;
+    QTest::newRow("no-break space before 21") << QString(QChar(0x00A0)) + "21" << false << 0;
+    QTest::newRow("Arabic-Indic digit") << ArabicIndicThree() << false << 0;
+    QTest::newRow("fullwidth digit") << FullwidthThree() << false << 0;
+    QTest::newRow("fullwidth digit after 2") << "2" + FullwidthThree() << false << 0;
+}
+
+void TIntEditTest::parseInteger()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, valid);
+    QFETCH(int, value);
+
+    const std::optional<std::int32_t> parsed = TIntEdit::ParseInteger(text);
+    QCOMPARE(parsed.has_value(), valid);
+    if (valid)
+        QCOMPARE(*parsed, value);
+}
+
+void TIntEditTest::keyFilter_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("selStart");
+    QTest::addColumn<int>("selLength");
+    QTest::addColumn<QTestEventList>("keys");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("beeps");
+
+    auto typed = [](const char *characters) {
+        QTestEventList keys;
+        keys.addKeyClicks(QString::fromLatin1(characters));
+        return keys;
+    };
+    auto pressed = [](std::initializer_list<Qt::Key> keyList) {
+        QTestEventList keys;
+        for (const Qt::Key key : keyList)
+            keys.addKeyClick(key);
+        return keys;
+    };
+
+    QTest::newRow("digits anywhere") << "21" << 1 << 0 << typed("09") << "2091" << 0;
+    QTest::newRow("minus behind the number") << "21" << 2 << 0 << typed("-") << "21" << 1;
+    QTest::newRow("plus behind the number") << "21" << 2 << 0 << typed("+") << "21" << 1;
+    QTest::newRow("sign inside the number") << "-21" << 1 << 0 << typed("+") << "-21" << 1;
+    QTest::newRow("minus at the start") << "21" << 0 << 0 << typed("-") << "-21" << 0;
+    QTest::newRow("plus replaces the minus there") << "-21" << 0 << 0 << typed("+") << "+21" << 0;
+    QTest::newRow("minus replaces the plus there") << "+21" << 0 << 0 << typed("-") << "-21" << 0;
+    QTest::newRow("whole -21 selected, plus") << "-21" << 0 << 3 << typed("+") << "+21" << 0;
+    QTest::newRow("sign and a digit selected, minus") << "+21" << 0 << 2 << typed("-") << "-21" << 0;
+    QTest::newRow("whole 21 selected, minus") << "21" << 0 << 2 << typed("-") << "-" << 0;
+    QTest::newRow("selection not at the start, sign") << "21" << 1 << 1 << typed("-") << "21" << 1;
+    QTest::newRow("empty field, minus") << "" << 0 << 0 << typed("-") << "-" << 0;
+    QTest::newRow("digit before the sign") << "-21" << 0 << 0 << typed("5") << "5-21" << 0;
+    QTest::newRow("letter") << "21" << 2 << 0 << typed("a") << "21" << 1;
+    QTest::newRow("blank") << "21" << 2 << 0 << typed(" ") << "21" << 1;
+    QTest::newRow("point") << "21" << 2 << 0 << typed(".") << "21" << 1;
+    QTest::newRow("comma") << "21" << 2 << 0 << typed(",") << "21" << 1;
+    QTest::newRow("dollar") << "21" << 0 << 0 << typed("$") << "21" << 1;
+    QTest::newRow("one beep per refused character") << "21" << 2 << 0 << typed("x.$ ") << "21" << 4;
+    QTest::newRow("refused amid accepted") << "" << 0 << 0 << typed("1a2b3") << "123" << 2;
+    QTest::newRow("backspace at the end") << "21" << 2 << 0 << pressed({Qt::Key_Backspace}) << "2" << 0;
+    QTest::newRow("backspace behind the sign") << "-21" << 1 << 0 << pressed({Qt::Key_Backspace}) << "21" << 0;
+    QTest::newRow("backspace in an empty field") << "" << 0 << 0 << pressed({Qt::Key_Backspace}) << "" << 0;
+    QTest::newRow("delete") << "21" << 0 << 0 << pressed({Qt::Key_Delete}) << "1" << 0;
+    QTest::newRow("arrows move the caret")
+        << "21" << 2 << 0 << pressed({Qt::Key_Left, Qt::Key_Left, Qt::Key_Right, Qt::Key_3}) << "231" << 0;
+    QTest::newRow("home, then a sign") << "21" << 2 << 0 << pressed({Qt::Key_Home, Qt::Key_Minus}) << "-21" << 0;
+    QTest::newRow("end, then a sign") << "21" << 0 << 0 << pressed({Qt::Key_End, Qt::Key_Minus}) << "21" << 1;
+    QTest::newRow("escape without cancel button") << "21" << 2 << 0 << pressed({Qt::Key_Escape}) << "21" << 1;
+    QTest::newRow("enter without default button") << "21" << 2 << 0 << pressed({Qt::Key_Return}) << "21" << 1;
+}
+
+void TIntEditTest::keyFilter()
+{
+    QFETCH(QString, text);
+    QFETCH(int, selStart);
+    QFETCH(int, selLength);
+    QFETCH(QTestEventList, keys);
+    QFETCH(QString, expected);
+    QFETCH(int, beeps);
+
+    TIntEditWindow window;
+    QVERIFY(window.Activated());
+    window.Edit->SetText(text);
+    window.Edit->SetFocus();
+    window.Edit->SetSelStart(selStart);
+    window.Edit->SetSelLength(selLength);
+    QCOMPARE(window.Edit->SelStart(), selStart);
+
+    TRecordingAlerts alerts;
+    keys.simulate(window.Edit);
+
+    QCOMPARE(window.Edit->Text(), expected);
+    QCOMPARE(alerts.Beeps, beeps);
+    QVERIFY(alerts.Messages.isEmpty());
+}
+
+void TIntEditTest::keyFilter_refusesCharactersBeyondAscii_data()
+{
+    QTest::addColumn<QString>("character");
+    QTest::newRow("Arabic-Indic three") << ArabicIndicThree();
+    QTest::newRow("fullwidth three") << FullwidthThree();
+    QTest::newRow("superscript two") << QString(QChar(0x00B2));
+    QTest::newRow("a umlaut") << QString(QChar(0x00E4));
+}
+
+void TIntEditTest::keyFilter_refusesCharactersBeyondAscii()
+{
+    QFETCH(QString, character);
+
+    TIntEditWindow window;
+    QVERIFY(window.Activated());
+    window.Edit->SetText(QStringLiteral("21"));
+    window.Edit->SetFocus();
+
+    TRecordingAlerts alerts;
+    QTest::sendKeyEvent(QTest::Click, window.Edit, Qt::Key_unknown, character, Qt::NoModifier);
+
+    QCOMPARE(window.Edit->Text(), QStringLiteral("21"));
+    QCOMPARE(alerts.Beeps, 1);
+}
+
+void TIntEditTest::keyFilter_tabMovesTheFocusWithoutBeep()
+{
+    TIntEditWindow window;
+    QVERIFY(window.Activated());
+    window.Edit->SetFocus();
+    QCOMPARE(QApplication::focusWidget(), window.Edit);
+
+    TRecordingAlerts alerts;
+    QTest::keyClick(window.Edit, Qt::Key_Tab);
+
+    QCOMPARE(QApplication::focusWidget(), window.Other);
+    QCOMPARE(window.Edit->Text(), QStringLiteral("0"));
+    QCOMPARE(alerts.Beeps, 0);
+}
+
+void TIntEditTest::pastedText_isNotFiltered()
+{
+    TIntEditWindow window;
+    QVERIFY(window.Activated());
+    window.Edit->SetText(QStringLiteral("21"));
+    window.Edit->SetFocus();
+    window.Edit->SetSelStart(2);
+    TRecordingAlerts alerts;
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("a"));
+    window.Edit->paste();
+    QCOMPARE(window.Edit->Text(), QStringLiteral("21a"));
+
+    QGuiApplication::clipboard()->setText(QStringLiteral(" $-x"));
+    QTest::keyClick(window.Edit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(window.Edit->Text(), QStringLiteral("21a $-x"));
+
+    QCOMPARE(alerts.Beeps, 0);
+    QVERIFY(alerts.Messages.isEmpty());
+    // The pasted text is judged at the next read.
+    QCOMPARE(window.Edit->Value(), 21);
+    QCOMPARE(alerts.Texts(),
+             QStringList{QStringLiteral("\"21a $-x\" stellt keine gültige Integerzahl dar.")});
+}
+
+void TIntEditTest::onKeyPress_seesARefusedCharacterAsNull()
+{
+    TIntEditWindow window;
+    QVERIFY(window.Activated());
+    window.Edit->SetText(QString());
+    window.Edit->SetFocus();
+    QList<QChar> seen;
+    QObject::connect(window.Edit, &TEdit::OnKeyPress, window.Edit,
+                     [&seen](QObject *, QChar &key) { seen.append(key); });
+    TRecordingAlerts alerts;
+
+    QTest::keyClicks(window.Edit, QStringLiteral("a5-"));
+
+    QCOMPARE(seen, (QList<QChar>{QChar(), QChar(u'5'), QChar()}));
+    QCOMPARE(window.Edit->Text(), QStringLiteral("5"));
+    QCOMPARE(alerts.Beeps, 2);
+}
+
+void TIntEditTest::value_onInvalidText_reportsItAndFocusesTheField_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("letter behind") << "21a" << "\"21a\" stellt keine gültige Integerzahl dar.";
+    QTest::newRow("empty") << "" << "\"\" stellt keine gültige Integerzahl dar.";
+    QTest::newRow("blanks kept as they are")
+        << " 2 1 " << "\" 2 1 \" stellt keine gültige Integerzahl dar.";
+    QTest::newRow("quotation mark in the text")
+        << "\"7\"" << "\"\"7\"\" stellt keine gültige Integerzahl dar.";
+}
+
+void TIntEditTest::value_onInvalidText_reportsItAndFocusesTheField()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+
+    TIntEditWindow window;
+    QVERIFY(window.Activated());
+    window.Edit->SetText(QStringLiteral("21"));
+    window.Edit->SetText(text);
+    window.Other->SetFocus();
+    QCOMPARE(QApplication::focusWidget(), window.Other);
+
+    TRecordingAlerts alerts;
+    QWidget *focusWhileShowing = nullptr;
+    alerts.OnMessage = [&focusWhileShowing](const TMessage &) {
+        focusWhileShowing = QApplication::focusWidget();
+    };
+
+    QCOMPARE(window.Edit->Value(), 21);
+
+    QCOMPARE(alerts.Messages.size(), 1);
+    QCOMPARE(alerts.Messages.front().Kind, TMessageKind::mkError);
+    QCOMPARE(alerts.Messages.front().Caption, QStringLiteral("Fehler"));
+    QCOMPARE(alerts.Messages.front().Text, message);
+    // The field takes the focus once the box has been closed.
+    QCOMPARE(focusWhileShowing, window.Other);
+    QCOMPARE(QApplication::focusWidget(), window.Edit);
+    QCOMPARE(window.Edit->Text(), text);
+    QCOMPARE(alerts.Beeps, 0);
+}
+
+void TIntEditTest::value_lastValidValue_followsTheTypedText()
+{
+    TIntEditWindow window;
+    QVERIFY(window.Activated());
+    window.Edit->SetFocus();
+    window.Edit->selectAll();
+    TRecordingAlerts alerts;
+
+    QTest::keyClicks(window.Edit, QStringLiteral("21"));
+    QTest::keyClick(window.Edit, Qt::Key_Backspace);
+    QTest::keyClick(window.Edit, Qt::Key_Backspace);
+    QCOMPARE(window.Edit->Text(), QString());
+    QVERIFY(alerts.Messages.isEmpty());
+
+    QCOMPARE(window.Edit->Value(), 2);
+    QCOMPARE(alerts.Texts(), QStringList{QStringLiteral("\"\" stellt keine gültige Integerzahl dar.")});
+
+    // A read of a valid text moves the last valid value on.
+    QTest::keyClicks(window.Edit, QStringLiteral("7"));
+    QCOMPARE(window.Edit->Value(), 7);
+    QTest::keyClick(window.Edit, Qt::Key_Backspace);
+    QCOMPARE(window.Edit->Value(), 7);
+    QCOMPARE(alerts.Messages.size(), 2);
+}
+
+void TIntEditTest::value_afterAWholeSelectionReplacedByAMinus()
+{
+    TIntEditWindow window;
+    QVERIFY(window.Activated());
+    window.Edit->SetText(QStringLiteral("21"));
+    window.Edit->SetFocus();
+    window.Edit->selectAll();
+    TRecordingAlerts alerts;
+
+    QTest::keyClick(window.Edit, Qt::Key_Minus);
+
+    QCOMPARE(window.Edit->Text(), QStringLiteral("-"));
+    QCOMPARE(alerts.Beeps, 0);
+    QCOMPARE(window.Edit->Value(), 21);
+    QCOMPARE(alerts.Texts(), QStringList{QStringLiteral("\"-\" stellt keine gültige Integerzahl dar.")});
+}
+
+void TIntEditTest::value_inDesignMode_reportsNothing()
+{
+    TIntEditWindow window;
+    QVERIFY(window.Activated());
+    window.Edit->SetValue(-5);
+    window.Edit->SetText(QStringLiteral("x"));
+    window.Edit->SetDesignMode(true);
+    window.Other->SetFocus();
+    TRecordingAlerts alerts;
+
+    QCOMPARE(window.Edit->Value(), -5);
+
+    QVERIFY(alerts.Messages.isEmpty());
+    QCOMPARE(QApplication::focusWidget(), window.Other);
+}
+
+void TIntEditTest::value_write_data()
+{
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("negative") << -5 << "-5";
+    QTest::newRow("zero") << 0 << "0";
+    QTest::newRow("largest") << std::numeric_limits<int>::max() << "2147483647";
+    QTest::newRow("smallest") << std::numeric_limits<int>::min() << "-2147483648";
+}
+
+void TIntEditTest::value_write()
+{
+    QFETCH(int, value);
+    QFETCH(QString, text);
+
+    TIntEdit edit;
+    edit.SetValue(17);
+    TRecordingAlerts alerts;
+
+    edit.SetValue(value);
+
+    QCOMPARE(edit.Text(), text);
+    // The change notification has taken the value as the last valid one:
+    // an invalid text now falls back on it.
+    edit.SetText(QStringLiteral("?"));
+    QCOMPARE(edit.Value(), value);
+    QCOMPARE(alerts.Messages.size(), 1);
+    edit.SetText(text);
+    QCOMPARE(edit.Value(), value);
+    QCOMPARE(alerts.Messages.size(), 1);
+}
+
+void TIntEditTest::freshField_showsZero()
+{
+    TRecordingAlerts alerts;
+    TIntEdit edit;
+    QCOMPARE(edit.Text(), QStringLiteral("0"));
+    QCOMPARE(edit.Value(), 0);
+    edit.SetText(QStringLiteral("kein"));
+    QCOMPARE(edit.Value(), 0);
+    QCOMPARE(alerts.Messages.size(), 1);
+}
+
+RUNDAL_TEST_MAIN(TIntEditTest)
+#include "IntEditTest.moc"

@@ -1,0 +1,115 @@
+# Shared by the real-window tests: a private X server, waiting for windows,
+# and clean-up of everything that a test started. Sourced, not run.
+set -euo pipefail
+
+SKIP=77
+for tool in Xvfb xdotool xprop import convert; do
+    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit $SKIP; }
+done
+
+WORK=$(mktemp -d)
+XVFB_PID=""
+PROGRAM_PID=""
+
+cleanup() {
+    [ -n "$PROGRAM_PID" ] && kill "$PROGRAM_PID" 2>/dev/null || true
+    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
+    wait 2>/dev/null || true
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Starts Xvfb on a free display number, which it picks itself, and exports DISPLAY.
+start_x_server() {
+    local display_file="$WORK/display"
+    : >"$display_file"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" 2>"$WORK/xvfb.log" &
+    XVFB_PID=$!
+    for _ in $(seq 100); do
+        [ -s "$display_file" ] && break
+        sleep 0.1
+    done
+    [ -s "$display_file" ] || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
+    export DISPLAY=":$(tr -d '[:space:]' <"$display_file")"
+    export QT_QPA_PLATFORM=xcb
+}
+
+# Starts the program in the background with the given arguments.
+start_program() {
+    "$@" >"$WORK/program.out" 2>"$WORK/program.err" &
+    PROGRAM_PID=$!
+}
+
+# Prints the id of the visible window whose title is exactly $1, waiting up to 20 s.
+wait_for_window() {
+    local title=$1 id=""
+    for _ in $(seq 200); do
+        id=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n 1 || true)
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        if [ -n "$PROGRAM_PID" ] && ! kill -0 "$PROGRAM_PID" 2>/dev/null; then
+            cat "$WORK/program.err" >&2
+            fail "the program ended before the window \"$title\" showed"
+        fi
+        sleep 0.1
+    done
+    cat "$WORK/program.err" >&2
+    fail "no window \"$title\" within 20 s"
+}
+
+# Waits until no visible window has the exact title $1.
+wait_for_window_gone() {
+    local title=$1
+    for _ in $(seq 100); do
+        xdotool search --onlyvisible --name "^${title}\$" >/dev/null 2>&1 || return 0
+        sleep 0.1
+    done
+    fail "the window \"$title\" is still showing"
+}
+
+# The window's top-left corner on the screen, as "X Y".
+window_origin() {
+    xdotool getwindowgeometry --shell "$1" | awk -F= '/^X=/{x=$2} /^Y=/{y=$2} END{print x, y}'
+}
+
+# Clicks at the offset ($2, $3) from the top-left corner of window $1.
+click_in_window() {
+    local x y
+    read -r x y < <(window_origin "$1")
+    xdotool mousemove --sync $((x + $2)) $((y + $3)) click 1
+}
+
+# The exact title that the window system holds for window $1 under property $2.
+window_property_text() {
+    xprop -id "$1" "$2" | sed -n 's/^[^=]*= "\(.*\)"$/\1/p'
+}
+
+# Waits up to 15 s for the program to end and checks its exit code against $1.
+expect_exit_code() {
+    local expected=$1 code=""
+    for _ in $(seq 150); do
+        if ! kill -0 "$PROGRAM_PID" 2>/dev/null; then
+            set +e
+            wait "$PROGRAM_PID"
+            code=$?
+            set -e
+            PROGRAM_PID=""
+            break
+        fi
+        sleep 0.1
+    done
+    [ -n "$code" ] || fail "the program did not end within 15 s"
+    if [ "$code" != "$expected" ]; then
+        cat "$WORK/program.err" >&2
+        fail "exit code $code, expected $expected"
+    fi
+}
+
+# The share of dark pixels in a region ("WxH+X+Y") of a screenshot, 0 … 1.
+dark_share() {
+    convert "$1" -crop "$2" +repage -colorspace Gray -threshold 50% -negate -format '%[fx:mean]' info:
+}

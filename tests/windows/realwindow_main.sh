@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# The real main window under its own X server: type a modulus, run the command
+# with Return, check the title and the filled cycle list, close with the door
+# button, and expect exit code 0. Arguments after the program go to it.
+# Usage: realwindow_main.sh PROGRAM [ARGUMENTS...]
+source "$(dirname "$0")/realwindow_common.sh"
+[ $# -ge 1 ] || fail "usage: $0 PROGRAM [ARGUMENTS...]"
+
+start_x_server
+start_program "$@"
+window=$(wait_for_window "Modulo-Potenz-Zyklen")
+
+[ "$(window_property_text "$window" WM_NAME)" = "Modulo-Potenz-Zyklen" ] ||
+    fail "WM_NAME is \"$(window_property_text "$window" WM_NAME)\""
+[ "$(window_property_text "$window" _NET_WM_NAME)" = "Modulo-Potenz-Zyklen" ] ||
+    fail "_NET_WM_NAME is \"$(window_property_text "$window" _NET_WM_NAME)\""
+
+# The cycle list, inside its frame and scroll bars, relative to the window.
+read -r wx wy < <(window_origin "$window")
+cycle_list="480x320+$((wx + 10))+$((wy + 82))"
+
+import -window root "$WORK/before.png"
+before=$(dark_share "$WORK/before.png" "$cycle_list")
+
+xdotool mousemove --sync $((wx + 300)) $((wy + 200))
+xdotool windowfocus --sync "$window" 2>/dev/null || true
+xdotool key --delay 50 Tab Tab ctrl+a
+xdotool type --delay 50 "21"
+xdotool key Return
+sleep 1
+
+import -window root "$WORK/after.png"
+after=$(dark_share "$WORK/after.png" "$cycle_list")
+echo "dark share of the cycle list: before $before, after $after"
+awk -v b="$before" -v a="$after" 'BEGIN { exit !(b < 0.005 && a > 0.01) }' ||
+    fail "the cycle list did not fill after typing 21 and Return"
+if [ -n "${RUNDAL_SCREENSHOT_DIR:-}" ]; then
+    import -window "$window" "$RUNDAL_SCREENSHOT_DIR/main-window.png"
+fi
+
+# Still exactly one window with the exact title, and nothing appended to it.
+[ "$(xdotool search --onlyvisible --name '^Modulo-Potenz-Zyklen$' | wc -l)" = 1 ] ||
+    fail "not exactly one main window"
+[ "$(window_property_text "$window" WM_NAME)" = "Modulo-Potenz-Zyklen" ] || fail "title changed"
+
+click_in_window "$window" 624 24
+expect_exit_code 0
+echo "PASS"

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# A start-up that fails shows the box "Anwendungsfehler"; after Return the
+# program ends with exit code 1.
+# Usage: realwindow_startup_failure.sh PROGRAM
+source "$(dirname "$0")/realwindow_common.sh"
+[ $# -ge 1 ] || fail "usage: $0 PROGRAM"
+
+start_x_server
+start_program "$1"
+box=$(wait_for_window "Anwendungsfehler")
+[ "$(window_property_text "$box" WM_NAME)" = "Anwendungsfehler" ] ||
+    fail "WM_NAME is \"$(window_property_text "$box" WM_NAME)\""
+# The main window was built but never shown.
+xdotool search --onlyvisible --name '^Modulo-Potenz-Zyklen$' >/dev/null 2>&1 &&
+    fail "the main window showed despite the failed start-up"
+
+sleep 0.3
+xdotool windowfocus --sync "$box" 2>/dev/null || true
+xdotool key Return
+expect_exit_code 1
+echo "PASS"
