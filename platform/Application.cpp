@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QIcon>
+#include <QInputEvent>
 #include <QLibraryInfo>
 #include <QLocale>
 
@@ -13,6 +14,7 @@
 #include <cstdlib>
 #include <stdexcept>
 #include <typeinfo>
+#include <utility>
 
 namespace {
 
@@ -124,7 +126,21 @@ void TApplication::Terminate()
 
 void TApplication::ProcessMessages()
 {
+    // Input from the window system stays in its queue; input that reaches us
+    // another way (posted or sent events) is held back here and posted again
+    // once the events are handled.
+    const bool wasHolding = std::exchange(FHoldingInput, true);
     processEvents(QEventLoop::ExcludeUserInputEvents);
+    FHoldingInput = wasHolding;
+    if (!FHoldingInput)
+        PostHeldInput();
+}
+
+void TApplication::PostHeldInput()
+{
+    for (THeldInput &held : std::exchange(FHeldInput, {}))
+        if (held.Receiver)
+            postEvent(held.Receiver, held.Event.release());
 }
 
 void TApplication::RunHandler(const std::function<void()> &handler)
@@ -138,6 +154,10 @@ void TApplication::RunHandler(const std::function<void()> &handler)
 
 bool TApplication::notify(QObject *receiver, QEvent *event)
 {
+    if (FHoldingInput && dynamic_cast<QInputEvent *>(event)) {
+        FHeldInput.push_back({receiver, std::unique_ptr<QEvent>(event->clone())});
+        return true;
+    }
     // Last line of defence for an error that no handler wrapper caught.
     try {
         return QApplication::notify(receiver, event);

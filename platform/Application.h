@@ -5,6 +5,7 @@
 #include "platform/Alerts.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QTranslator>
 
 #include <exception>
@@ -49,8 +50,8 @@ public:
     void Terminate();
     bool Terminated() const { return FTerminated; }
 
-    // Handles the waiting window events. Keyboard and mouse input stays queued
-    // until the current handler has finished, so a command never runs inside itself.
+    // Handles the waiting window events. Keyboard and mouse input waits until
+    // the current handler has finished, so a command never runs inside itself.
     void ProcessMessages();
 
     // Runs an event handler; an error escaping it is shown in an error box
@@ -72,6 +73,11 @@ public:
     bool notify(QObject *receiver, QEvent *event) override;
 
 private:
+    struct THeldInput {
+        QPointer<QObject> Receiver;
+        std::unique_ptr<QEvent> Event;
+    };
+
     struct TOwnedForm {
         std::unique_ptr<TForm> Form;
         std::function<void()> ClearReference;
@@ -79,6 +85,7 @@ private:
 
     void AdoptForm(std::unique_ptr<TForm> form, std::function<void()> clearReference);
     void ShowHandlerError(const std::exception_ptr &error);
+    void PostHeldInput();
     void LoadGermanTranslations();
     static void SubstituteFonts();
 
@@ -86,6 +93,8 @@ private:
     std::vector<TOwnedForm> FForms;
     TForm *FMainForm = nullptr;
     bool FTerminated = false;
+    bool FHoldingInput = false;
+    std::vector<THeldInput> FHeldInput;
     QTranslator FQtTranslator;
     TScreenAlerts FScreenAlerts;
     TUserAlerts *FAlertsOverride = nullptr;

@@ -1,0 +1,85 @@
+// Soak of the real main window: 2,000 runs of "Zyklen erstellen" through key
+// strokes and the clipboard, with moduli 1 … 255, texts out of range and texts
+// that are no integer, every box closed at once. Each run is checked as in the
+// soak test; the figures show the speed and whether memory grows from run to run.
+//
+//   rundal_main_window_soak [runs]    (default 2000)
+
+#include "tests/robustness/MainWindowSoak.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+
+#include <cstdio>
+
+using namespace robustness;
+
+namespace {
+
+struct TMemory {
+    long PeakKiB = 0;     // VmHWM
+    long ResidentKiB = 0; // VmRSS
+};
+
+TMemory ReadMemory()
+{
+    TMemory memory;
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
+        return memory;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        const auto kib = [&line] { return line.mid(6).trimmed().split(' ').value(0).toLong(); };
+        if (line.startsWith("VmHWM:"))
+            memory.PeakKiB = kib();
+        else if (line.startsWith("VmRSS:"))
+            memory.ResidentKiB = kib();
+    }
+    return memory;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    TApplication application(argc, argv);
+    const int runs = argc > 1 ? QByteArray(argv[1]).toInt() : 2000;
+    constexpr int warmUpRuns = 100;
+    if (runs <= warmUpRuns || !StartProgram(Form1)) {
+        std::fprintf(stderr, "usage: %s [runs > %d]; the main window must come up\n", argv[0],
+                     warmUpRuns);
+        return 2;
+    }
+
+    const TMainWindowParts parts(Form1);
+    TMainWindowSoak soak(parts, 2024);
+    QElapsedTimer clock;
+    clock.start();
+    for (int run = 0; run < warmUpRuns; ++run)
+        soak.RunOnce();
+    const TMemory afterWarmUp = ReadMemory();
+    const qint64 warmUpMs = clock.elapsed();
+    for (int run = warmUpRuns; run < runs; ++run)
+        soak.RunOnce();
+    const TMemory atEnd = ReadMemory();
+    const qint64 totalMs = clock.elapsed();
+
+    const TSoakFigures &figures = soak.Figures();
+    std::printf("runs                  %d\n", figures.Runs);
+    std::printf("  lists refilled      %d\n", figures.AcceptedRuns);
+    std::printf("  modulus refused     %d\n", figures.RefusedModuli);
+    std::printf("  text no integer     %d\n", figures.InvalidTexts);
+    std::printf("  wrong outcome       %d\n", figures.Failures);
+    std::printf("time                  %lld ms (%.2f ms per run; first %d runs %lld ms)\n",
+                static_cast<long long>(totalMs), double(totalMs) / figures.Runs, warmUpRuns,
+                static_cast<long long>(warmUpMs));
+    std::printf("VmHWM after %4d runs %ld KiB, at end %ld KiB, growth %ld KiB\n", warmUpRuns,
+                afterWarmUp.PeakKiB, atEnd.PeakKiB, atEnd.PeakKiB - afterWarmUp.PeakKiB);
+    std::printf("VmRSS after %4d runs %ld KiB, at end %ld KiB, growth %ld KiB\n", warmUpRuns,
+                afterWarmUp.ResidentKiB, atEnd.ResidentKiB,
+                atEnd.ResidentKiB - afterWarmUp.ResidentKiB);
+    for (const QString &failure : figures.FirstFailures)
+        std::printf("  %s\n", qPrintable(failure));
+    return figures.Failures == 0 ? 0 : 1;
+}

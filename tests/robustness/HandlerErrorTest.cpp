@@ -1,0 +1,179 @@
+// Errors raised inside the create-cycles command of the real main window: each
+// one is shown in the handler error box, what the run had already changed stays
+// changed, and the program takes input again, so that the next run repairs the
+// lists.
+
+#include "tests/robustness/MainWindowKit.h"
+#include "tests/robustness/WaitingInput.h"
+#include "tests/support/TestSupport.h"
+
+#include <stdexcept>
+#include <string>
+
+using namespace robustness;
+
+namespace {
+
+// A line list that raises an error instead of adding its line number
+// `ThrowAtLine` (counted from 1 after each emptying), while armed.
+class TFaultyLineList final : public rundal::TLineList {
+public:
+    explicit TFaultyLineList(rundal::TLineList &real) : FReal(real) {}
+
+    void ClearLines() override
+    {
+        FAdded = 0;
+        FReal.ClearLines();
+    }
+    void AppendLine(const std::string &line) override
+    {
+        if (ThrowAtLine > 0 && ++FAdded == ThrowAtLine)
+            throw std::runtime_error(Message);
+        FReal.AppendLine(line);
+    }
+
+    int ThrowAtLine = 0;
+    std::string Message;
+
+private:
+    rundal::TLineList &FReal;
+    int FAdded = 0;
+};
+
+// The program's main window, with lists that can be made to fail.
+class TFaultyForm1 final : public TForm1 {
+public:
+    explicit TFaultyForm1(QWidget *owner = nullptr)
+        : TForm1(owner)
+        , FaultyCycles(TForm1::CycleList())
+        , FaultyStatistics(TForm1::StatisticsList())
+    {
+    }
+
+    rundal::TLineList &CycleList() override { return FaultyCycles; }
+    rundal::TLineList &StatisticsList() override { return FaultyStatistics; }
+
+    TFaultyLineList FaultyCycles;
+    TFaultyLineList FaultyStatistics;
+};
+
+TFaultyForm1 *FaultyForm1 = nullptr;
+
+} // namespace
+
+class THandlerErrorTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void errorsInRunLeaveWhatChanged_data();
+    void errorsInRunLeaveWhatChanged();
+    void errorInEventHandledDuringRun();
+
+private:
+    void Press() { QTest::keyClick(FParts->Field, Qt::Key_Return); }
+
+    std::unique_ptr<TMainWindowParts> FParts;
+};
+
+void THandlerErrorTest::initTestCase()
+{
+    QVERIFY(StartProgram(FaultyForm1));
+    FParts = std::make_unique<TMainWindowParts>(FaultyForm1);
+}
+
+void THandlerErrorTest::init()
+{
+    // A valid run for 12 first, so that the lists hold something to lose.
+    FaultyForm1->FaultyCycles.ThrowAtLine = 0;
+    FaultyForm1->FaultyStatistics.ThrowAtLine = 0;
+    TRecordingAlerts alerts;
+    FParts->Field->SetText(QStringLiteral("12"));
+    Press();
+    QVERIFY(alerts.Messages.isEmpty());
+    QCOMPARE(ListsOf(*FParts), FreshLists(12));
+}
+
+void THandlerErrorTest::errorsInRunLeaveWhatChanged_data()
+{
+    QTest::addColumn<bool>("inStatistics");
+    QTest::addColumn<int>("atLine");
+    QTest::addColumn<int>("modulus");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shownText");
+
+    const QString outOfMemory = QStringLiteral("Speicher reicht nicht aus");
+    const QString withDot = outOfMemory + u'.';
+    QTest::newRow("first cycle line") << false << 1 << 21 << outOfMemory << withDot;
+    QTest::newRow("middle cycle line") << false << 10 << 21 << outOfMemory << withDot;
+    QTest::newRow("last cycle line") << false << 254 << 255 << outOfMemory << withDot;
+    QTest::newRow("first statistics line") << true << 1 << 21 << QStringLiteral("Halt!")
+                                           << QStringLiteral("Halt!");
+    QTest::newRow("last statistics line") << true << 5 << 255 << QStringLiteral("Fehler 7")
+                                          << QStringLiteral("Fehler 7.");
+}
+
+void THandlerErrorTest::errorsInRunLeaveWhatChanged()
+{
+    QFETCH(bool, inStatistics);
+    QFETCH(int, atLine);
+    QFETCH(int, modulus);
+    QFETCH(QString, message);
+    QFETCH(QString, shownText);
+    TFaultyLineList &faulty = inStatistics ? FaultyForm1->FaultyStatistics : FaultyForm1->FaultyCycles;
+    faulty.ThrowAtLine = atLine;
+    faulty.Message = message.toStdString();
+
+    // What a failing run leaves: the lines added before the error.
+    const TListContent fresh = FreshLists(modulus);
+    const TListContent leftOver =
+        inStatistics ? TListContent{fresh.Cycles, fresh.Statistics.mid(0, atLine - 1)}
+                     : TListContent{fresh.Cycles.mid(0, atLine - 1), {}};
+
+    TRecordingAlerts alerts;
+    ClearField(FParts->Field);
+    QTest::keyClicks(FParts->Field, QString::number(modulus));
+    for (int attempt = 1; attempt <= 3; ++attempt) {
+        Press();
+        QCOMPARE(alerts.Messages.size(), attempt);
+        const TMessage &shown = alerts.Messages.last();
+        QCOMPARE(shown.Kind, TMessageKind::mkHandlerError);
+        QCOMPARE(shown.Caption, Application()->Title());
+        QCOMPARE(shown.Text, shownText);
+        QCOMPARE(FParts->CycleMemo->Lines(), leftOver.Cycles);
+        QCOMPARE(FParts->StatisticsMemo->Lines(), leftOver.Statistics);
+        QCOMPARE(FParts->Field->Text(), QString::number(modulus));
+    }
+
+    // The field takes typed input again, and the next run repairs both lists.
+    faulty.ThrowAtLine = 0;
+    ClearField(FParts->Field);
+    QTest::keyClicks(FParts->Field, QString::number(modulus));
+    Press();
+    QCOMPARE(alerts.Messages.size(), 3);
+    QCOMPARE(alerts.Beeps, 0);
+    QCOMPARE(ListsOf(*FParts), fresh);
+    QCOMPARE(FParts->Field->selectedText(), QString::number(modulus));
+}
+
+void THandlerErrorTest::errorInEventHandledDuringRun()
+{
+    TRecordingAlerts alerts;
+    FParts->Field->SetText(QStringLiteral("21"));
+    WhenEventsAreHandled([] { throw std::runtime_error("Ereignis fehlgeschlagen"); });
+
+    Press();
+
+    QCOMPARE(alerts.Messages.size(), 1);
+    QCOMPARE(alerts.Messages[0].Kind, TMessageKind::mkHandlerError);
+    QCOMPARE(alerts.Messages[0].Caption, Application()->Title());
+    QCOMPARE(alerts.Messages[0].Text, QStringLiteral("Ereignis fehlgeschlagen."));
+    // The error belonged to that event alone: the command ran to its end.
+    QCOMPARE(ListsOf(*FParts), FreshLists(21));
+    QCOMPARE(FParts->Field->selectedText(), QStringLiteral("21"));
+}
+
+RUNDAL_TEST_MAIN(THandlerErrorTest)
+
+#include "HandlerErrorTest.moc"

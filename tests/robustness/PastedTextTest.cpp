@@ -1,0 +1,173 @@
+// Text that no one can type: pasted into the modulus field of the real main
+// window, then the command pressed. The field must refuse it in one error box,
+// keep it, and the lists must keep what the last valid run put there.
+
+#include "tests/robustness/MainWindowKit.h"
+#include "tests/support/TestSupport.h"
+
+#include <QMessageBox>
+#include <QTimer>
+
+#include <memory>
+
+using namespace robustness;
+
+namespace {
+
+enum class TPress { Click, Enter };
+
+void Press(const TMainWindowParts &parts, TPress press)
+{
+    if (press == TPress::Click)
+        QTest::mouseClick(parts.CreateButton, Qt::LeftButton);
+    else
+        QTest::keyClick(parts.Field, Qt::Key_Return);
+}
+
+// Exactly the maximum length of the field, from characters of several scripts.
+QString LongMixedText()
+{
+    const QString pattern = QStringLiteral("21 \u0662\u0661 \u05E9\u05DC\u05D5\u05DD \u20AC\u6F22 "
+                                           "\u0417\u00FC\t");
+    QString text;
+    while (text.size() < 32767)
+        text += pattern;
+    text.truncate(32767);
+    return text;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(TPress)
+
+class TPastedTextTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void pastedTextIsRefusedOnce_data();
+    void pastedTextIsRefusedOnce();
+    void realErrorBoxClosesWithEnter();
+
+private:
+    // A valid run for 21, so that the lists have content to keep.
+    void RunFor21();
+
+    std::unique_ptr<TMainWindowParts> FParts;
+};
+
+void TPastedTextTest::initTestCase()
+{
+    QVERIFY(StartProgram(Form1));
+    FParts = std::make_unique<TMainWindowParts>(Form1);
+}
+
+void TPastedTextTest::init()
+{
+    RunFor21();
+}
+
+void TPastedTextTest::RunFor21()
+{
+    TRecordingAlerts alerts;
+    FParts->Field->SetText(QStringLiteral("21"));
+    QTest::keyClick(FParts->Field, Qt::Key_Return);
+    QVERIFY(alerts.Messages.isEmpty());
+    QCOMPARE(ListsOf(*FParts), FreshLists(21));
+}
+
+void TPastedTextTest::pastedTextIsRefusedOnce_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<TPress>("press");
+
+    const QList<std::pair<const char *, QString>> texts = {
+        {"32767 digits", QString(32767, u'7')},
+        {"32767 mixed characters", LongMixedText()},
+        {"control characters", QStringLiteral("2\u00011\u0007\u001B\u007F\t\u0008")},
+        {"null character", QStringLiteral("21") + QChar(u'\0') + QStringLiteral("5")},
+        {"outside Latin-1", QStringLiteral("21 \u20AC \u03A9 \u6F22\u5B57")},
+        {"outside the BMP", QStringLiteral("\U0001D7DA\U0001D7D9 \U0001F600")},
+        {"Arabic", QStringLiteral("\u0627\u0644\u0639\u062F\u062F 21")},
+        {"Hebrew", QStringLiteral("\u05DE\u05E1\u05E4\u05E8 21")},
+        {"right-to-left override", QStringLiteral("\u202E12")},
+        {"Arabic-Indic digits", QStringLiteral("\u0662\u0661")},
+        {"Devanagari digits", QStringLiteral("\u0968\u0967")},
+        {"fullwidth digits", QStringLiteral("\uFF12\uFF11")},
+    };
+    // Click and Enter alternate: a press by mouse must not stop Enter from
+    // pressing the command afterwards.
+    for (const auto &[name, text] : texts) {
+        QTest::addRow("%s, click", name) << text << TPress::Click;
+        QTest::addRow("%s, Enter", name) << text << TPress::Enter;
+    }
+}
+
+void TPastedTextTest::pastedTextIsRefusedOnce()
+{
+    QFETCH(QString, text);
+    QFETCH(TPress, press);
+    const TListContent before = ListsOf(*FParts);
+
+    TRecordingAlerts alerts;
+    PasteIntoField(FParts->Field, text);
+    QCOMPARE(FParts->Field->Text(), text);
+    Press(*FParts, press);
+
+    QCOMPARE(alerts.Messages.size(), 1);
+    QCOMPARE(alerts.Messages[0].Kind, TMessageKind::mkError);
+    QCOMPARE(alerts.Messages[0].Caption, QStringLiteral("Fehler"));
+    QCOMPARE(alerts.Messages[0].Text, InvalidIntegerText(text));
+    QCOMPARE(alerts.Beeps, 0);
+    // The run went on with the last valid value, 21, which gives the same lists.
+    QCOMPARE(ListsOf(*FParts), before);
+    QCOMPARE(FParts->Field->Text(), text);
+    QCOMPARE(FParts->Field->selectedText(), text);
+    QCOMPARE(Form1->focusWidget(), FParts->Field);
+}
+
+void TPastedTextTest::realErrorBoxClosesWithEnter()
+{
+    const QString text = QStringLiteral("\u0662\u0661 \u0645\u0631\u062D\u0628\u0627");
+    const TListContent before = ListsOf(*FParts);
+    PasteIntoField(FParts->Field, text);
+
+    QString caption;
+    QString shownText;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    WhenModalBoxShows([&](QWidget *box) {
+        caption = box->windowTitle();
+        if (const auto *messageBox = qobject_cast<QMessageBox *>(box)) {
+            shownText = messageBox->text();
+            icon = messageBox->icon();
+        }
+    });
+    // A second box would wait for a person: count it and close it instead.
+    int furtherBoxes = 0;
+    QTimer guard;
+    QObject::connect(&guard, &QTimer::timeout, [&] {
+        QWidget *box = QApplication::activeModalWidget();
+        if (!caption.isEmpty() && box && box->isVisible()) {
+            ++furtherBoxes;
+            QTest::keyClick(box, Qt::Key_Escape);
+        }
+    });
+    guard.start(50);
+
+    QTest::keyClick(FParts->Field, Qt::Key_Return);
+    guard.stop();
+
+    QCOMPARE(caption, QStringLiteral("Fehler"));
+    QCOMPARE(shownText, InvalidIntegerText(text));
+    QCOMPARE(icon, QMessageBox::Critical);
+    QCOMPARE(furtherBoxes, 0);
+    QVERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(ListsOf(*FParts), before);
+    QCOMPARE(FParts->Field->Text(), text);
+    QCOMPARE(Form1->focusWidget(), FParts->Field);
+}
+
+RUNDAL_TEST_MAIN(TPastedTextTest)
+
+#include "PastedTextTest.moc"

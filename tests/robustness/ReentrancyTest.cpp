@@ -1,0 +1,125 @@
+// Input that waits while the create-cycles command runs. The command lets
+// pending events through once, after emptying the lists; keyboard and mouse
+// input waiting there must be handled only after the command has finished, so
+// that a second run never interleaves its lines with the first.
+
+#include "tests/robustness/MainWindowKit.h"
+#include "tests/robustness/WaitingInput.h"
+#include "tests/support/TestSupport.h"
+
+#include <QTimer>
+
+#include <memory>
+
+using namespace robustness;
+
+namespace {
+
+enum class TWaiting { SecondClick, EnterInField, TypedDigit, HelpClick };
+
+} // namespace
+
+Q_DECLARE_METATYPE(TWaiting)
+
+class TReentrancyTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void inputWaitingDuringRun_data();
+    void inputWaitingDuringRun();
+
+private:
+    std::unique_ptr<TMainWindowParts> FParts;
+};
+
+void TReentrancyTest::initTestCase()
+{
+    QVERIFY(StartProgram(Form1));
+    FParts = std::make_unique<TMainWindowParts>(Form1);
+}
+
+void TReentrancyTest::inputWaitingDuringRun_data()
+{
+    QTest::addColumn<TWaiting>("waiting");
+    QTest::addColumn<int>("finalModulus");
+    QTest::addColumn<QString>("finalText");
+
+    // A second press reads the field after the first run has ended; the field
+    // says 12 by then.
+    QTest::newRow("second click") << TWaiting::SecondClick << 12 << QStringLiteral("12");
+    QTest::newRow("Enter in the field") << TWaiting::EnterInField << 12 << QStringLiteral("12");
+    // The digit replaces the text that the finished run selected.
+    QTest::newRow("typed digit") << TWaiting::TypedDigit << 21 << QStringLiteral("5");
+    QTest::newRow("help click") << TWaiting::HelpClick << 21 << QStringLiteral("21");
+}
+
+void TReentrancyTest::inputWaitingDuringRun()
+{
+    QFETCH(TWaiting, waiting);
+    QFETCH(int, finalModulus);
+    QFETCH(QString, finalText);
+    TRecordingAlerts alerts;
+    FParts->Field->SetText(QStringLiteral("21"));
+
+    bool ranInside = false;
+    TListContent listsInside{{QStringLiteral("not seen")}, {}};
+    WhenEventsAreHandled([&] {
+        ranInside = true;
+        listsInside = ListsOf(*FParts);
+        if (waiting == TWaiting::SecondClick || waiting == TWaiting::EnterInField)
+            FParts->Field->SetText(QStringLiteral("12"));
+    });
+    switch (waiting) {
+    case TWaiting::SecondClick:
+        PostClick(FParts->CreateButton);
+        break;
+    case TWaiting::EnterInField:
+        PostKey(Form1, Qt::Key_Return);
+        break;
+    case TWaiting::TypedDigit:
+        PostKey(Form1, Qt::Key_5, QStringLiteral("5"));
+        break;
+    case TWaiting::HelpClick:
+        PostClick(FParts->HelpButton);
+        break;
+    }
+
+    // Closes the help window when it shows, noting what the lists held then.
+    int helpShown = 0;
+    TListContent listsWhenHelpShown;
+    QTimer helpCloser;
+    QObject::connect(&helpCloser, &QTimer::timeout, [&] {
+        if (!Form2->IsShowingModal())
+            return;
+        ++helpShown;
+        listsWhenHelpShown = ListsOf(*FParts);
+        Form2->Close();
+    });
+    helpCloser.start(10);
+
+    QTest::keyClick(FParts->Field, Qt::Key_Return);
+    // What still waits now runs.
+    QTRY_COMPARE_WITH_TIMEOUT(FParts->Field->Text(), finalText, 1000);
+    QTest::qWait(50);
+    helpCloser.stop();
+
+    QVERIFY(ranInside);
+    QCOMPARE(listsInside, TListContent{});
+    // No line twice, none from another run in between.
+    QCOMPARE(FParts->CycleMemo->Lines(), FreshLists(finalModulus).Cycles);
+    QCOMPARE(FParts->StatisticsMemo->Lines(), FreshLists(finalModulus).Statistics);
+    QCOMPARE(FParts->Field->Text(), finalText);
+    QVERIFY(alerts.Messages.isEmpty());
+    QCOMPARE(alerts.Beeps, 0);
+    if (waiting == TWaiting::HelpClick) {
+        QCOMPARE(helpShown, 1);
+        // The help window showed after the run had filled both lists.
+        QCOMPARE(listsWhenHelpShown.Statistics, FreshLists(21).Statistics);
+        QVERIFY(!Form2->isVisible());
+    }
+}
+
+RUNDAL_TEST_MAIN(TReentrancyTest)
+
+#include "ReentrancyTest.moc"
