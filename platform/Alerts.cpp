@@ -37,7 +37,10 @@ TMessageBox::TMessageBox(const TMessage &message)
     setWindowModality(Qt::ApplicationModal);
     setDefaultButton(QMessageBox::Ok);
     setEscapeButton(QMessageBox::Ok);
-    button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+    // A plain "OK", without the picture some desktop styles put on it.
+    QAbstractButton *ok = button(QMessageBox::Ok);
+    ok->setText(QStringLiteral("OK"));
+    ok->setIcon(QIcon());
     LimitTextWidth(*this);
 }
 
