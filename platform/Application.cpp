@@ -9,7 +9,14 @@
 #include <QLibraryInfo>
 #include <QLocale>
 
+#include <QSocketNotifier>
+
 #include <cxxabi.h>
+#include <pthread.h>
+#include <sys/signalfd.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include <cstdlib>
 #include <stdexcept>
@@ -44,6 +51,17 @@ TErrorDescription Describe(const std::exception_ptr &error)
     }
 }
 
+// The signals with which a desktop session asks its programs to end.
+sigset_t SessionEndSignals()
+{
+    sigset_t endSignals;
+    sigemptyset(&endSignals);
+    sigaddset(&endSignals, SIGTERM);
+    sigaddset(&endSignals, SIGHUP);
+    sigaddset(&endSignals, SIGINT);
+    return endSignals;
+}
+
 } // namespace
 
 TApplication *Application()
@@ -51,10 +69,20 @@ TApplication *Application()
     return qobject_cast<TApplication *>(QCoreApplication::instance());
 }
 
+int &TApplication::BlockSessionEndSignals(int &argc)
+{
+    // Blocked before Qt starts any thread, so that every thread inherits the
+    // mask and the signals arrive only through the descriptor read below.
+    const sigset_t endSignals = SessionEndSignals();
+    pthread_sigmask(SIG_BLOCK, &endSignals, nullptr);
+    return argc;
+}
+
 TApplication::TApplication(int &argc, char **argv)
-    : QApplication(argc, argv)
+    : QApplication(BlockSessionEndSignals(argc), argv)
     , FTitle(TitleFromFileName(QFileInfo(applicationFilePath()).fileName()))
 {
+    WatchSessionEnd();
     // Closing the main window ends the program, whatever else is open.
     setQuitOnLastWindowClosed(false);
     setApplicationName(FTitle);
@@ -63,8 +91,29 @@ TApplication::TApplication(int &argc, char **argv)
     LoadGermanTranslations();
 }
 
+void TApplication::WatchSessionEnd()
+{
+    // The end of the desktop session ends the program at once and normally,
+    // with exit code 0, even while a modal window shows.
+    const sigset_t endSignals = SessionEndSignals();
+    FSessionEndSignals = signalfd(-1, &endSignals, SFD_NONBLOCK | SFD_CLOEXEC);
+    if (FSessionEndSignals < 0)
+        return;
+    FSessionEndNotifier = std::make_unique<QSocketNotifier>(FSessionEndSignals, QSocketNotifier::Read);
+    connect(FSessionEndNotifier.get(), &QSocketNotifier::activated, this, [this] {
+        signalfd_siginfo received{};
+        while (::read(FSessionEndSignals, &received, sizeof received) == sizeof received) {
+        }
+        Terminate();
+    });
+}
+
 TApplication::~TApplication()
 {
+    FSessionEndNotifier.reset();
+    if (FSessionEndSignals >= 0)
+        ::close(FSessionEndSignals);
+
     // The windows go in reverse order of creation: the last created first.
     while (!FForms.empty()) {
         TOwnedForm owned = std::move(FForms.back());

@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+class QSocketNotifier;
 class TForm;
 
 class TApplication : public QApplication {
@@ -73,6 +74,9 @@ public:
     bool notify(QObject *receiver, QEvent *event) override;
 
 private:
+    static int &BlockSessionEndSignals(int &argc);
+    void WatchSessionEnd();
+
     struct THeldInput {
         QPointer<QObject> Receiver;
         std::unique_ptr<QEvent> Event;
@@ -96,6 +100,8 @@ private:
     bool FHoldingInput = false;
     std::vector<THeldInput> FHeldInput;
     QTranslator FQtTranslator;
+    int FSessionEndSignals = -1;
+    std::unique_ptr<QSocketNotifier> FSessionEndNotifier;
     TScreenAlerts FScreenAlerts;
     TUserAlerts *FAlertsOverride = nullptr;
 };
