@@ -3,9 +3,13 @@
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 
-int main(int argc, char *argv[])
+int main(int, char *argv[])
 {
-    TApplication application(argc, argv);
+    // The program takes no arguments. Qt is shown only the program's name, so
+    // that none of Qt's own options (-style, -reverse, -qwindowtitle, …)
+    // changes anything either.
+    int programNameOnly = 1;
+    TApplication application(programNameOnly, argv);
     try {
         application.Initialize();
         application.CreateForm(Form1);
