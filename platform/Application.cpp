@@ -86,6 +86,8 @@ TApplication::TApplication(int &argc, char **argv)
     // Closing the main window ends the program, whatever else is open.
     setQuitOnLastWindowClosed(false);
     setApplicationName(FTitle);
+    // Lets Wayland desktops find the program's desktop entry and icon.
+    setDesktopFileName(QFileInfo(applicationFilePath()).fileName());
     setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
     SubstituteFonts();
     LoadGermanTranslations();
