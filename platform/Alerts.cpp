@@ -68,7 +68,7 @@ void TMessageBox::keyPressEvent(QKeyEvent *event)
 void TScreenAlerts::ShowMessage(const TMessage &message)
 {
     TMessageBox box(message);
-    box.exec();
+    Application()->RunModalLoop([&box] { box.exec(); });
 }
 
 void TScreenAlerts::Beep()

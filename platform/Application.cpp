@@ -187,6 +187,13 @@ void TApplication::ProcessMessages()
         PostHeldInput();
 }
 
+void TApplication::RunModalLoop(const std::function<void()> &loop)
+{
+    const bool wasHolding = std::exchange(FHoldingInput, false);
+    loop();
+    FHoldingInput = wasHolding;
+}
+
 void TApplication::PostHeldInput()
 {
     for (THeldInput &held : std::exchange(FHeldInput, {}))

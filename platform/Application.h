@@ -54,6 +54,9 @@ public:
     // Handles the waiting window events. Keyboard and mouse input waits until
     // the current handler has finished, so a command never runs inside itself.
     void ProcessMessages();
+    // Runs a modal window's event loop; that window takes input as usual,
+    // even when it shows while waiting events are being handled.
+    void RunModalLoop(const std::function<void()> &loop);
 
     // Runs an event handler; an error escaping it is shown in an error box
     // captioned with the program title, and the program runs on.

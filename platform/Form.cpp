@@ -44,7 +44,7 @@ int TForm::ShowModal()
 
     QEventLoop loop;
     FModalLoop = &loop;
-    loop.exec(QEventLoop::DialogExec);
+    Application()->RunModalLoop([&loop] { loop.exec(QEventLoop::DialogExec); });
     FModalLoop = nullptr;
 
     hide();

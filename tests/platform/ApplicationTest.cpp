@@ -83,6 +83,7 @@ private slots:
     void realBox_closesWithEnterAndWithEscape_data();
     void realBox_closesWithEnterAndWithEscape();
     void realBox_ctrlCCopiesCaptionTextAndButton();
+    void realBox_shownWhileWaitingEventsAreHandled_takesKeys();
 };
 
 void TApplicationTest::titleFromFileName_data()
@@ -345,6 +346,26 @@ void TApplicationTest::realBox_ctrlCCopiesCaptionTextAndButton()
     const qsizetype text = copied.indexOf(QStringLiteral("\n\"x\" stellt keine gültige Integerzahl dar.\n"));
     const qsizetype button = copied.indexOf(QStringLiteral("\nOK"));
     QVERIFY2(caption >= 0 && text > caption && button > text, qPrintable(copied));
+}
+
+// Keys held back while a command lets waiting events through must still reach
+// a box that opens at that point, or nobody could ever close it.
+void TApplicationTest::realBox_shownWhileWaitingEventsAreHandled_takesKeys()
+{
+    bool boxClosed = false;
+    QMetaObject::invokeMethod(
+        qApp,
+        [&boxClosed] {
+            Application()->RunHandler([] { throw std::runtime_error("Halt"); });
+            boxClosed = true;
+        },
+        Qt::QueuedConnection);
+    WhenModalBoxShows([](QWidget *) {});
+
+    Application()->ProcessMessages();
+
+    QVERIFY(boxClosed);
+    QVERIFY(!QApplication::activeModalWidget());
 }
 
 RUNDAL_TEST_MAIN(TApplicationTest)
