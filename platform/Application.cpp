@@ -1,6 +1,8 @@
 #include "platform/Application.h"
 
+#include "platform/Accessibility.h"
 #include "platform/Form.h"
+#include "platform/PixelScaling.h"
 
 #include <QFileInfo>
 #include <QFont>
@@ -88,7 +90,8 @@ TApplication::TApplication(int &argc, char **argv)
     setApplicationName(FTitle);
     // Lets Wayland desktops find the program's desktop entry and icon.
     setDesktopFileName(QFileInfo(applicationFilePath()).fileName());
-    setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
+    setWindowIcon(PixelIcon(QPixmap(QStringLiteral(":/MAINICON"))));
+    InstallAccessibleRoles();
     SubstituteFonts();
     LoadGermanTranslations();
 }

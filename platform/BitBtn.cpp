@@ -1,5 +1,7 @@
 #include "platform/BitBtn.h"
 
+#include "platform/PixelScaling.h"
+
 #include <QBitmap>
 #include <QImage>
 #include <QStyleOptionButton>
@@ -34,12 +36,20 @@ QPixmap TBitBtn::CurrentImage() const
     return isEnabled() ? FEnabledImage : FDisabledImage;
 }
 
-QPoint TBitBtn::ImagePosition() const
+QPixmap TBitBtn::CurrentImage(qreal pixelRatio) const
 {
-    const QSize image = FEnabledImage.deviceIndependentSize().toSize();
-    QPoint position((width() - image.width()) / 2, (height() - image.height()) / 2);
-    if (isDown())
-        position += QPoint(1, 1);
+    return PixelScaled(CurrentImage(), pixelRatio);
+}
+
+QPoint TBitBtn::ImagePosition(qreal pixelRatio) const
+{
+    const QSize image = DevicePixelSize(FEnabledImage.size(), pixelRatio);
+    const QSize button = DevicePixelSize(size(), pixelRatio);
+    QPoint position((button.width() - image.width()) / 2, (button.height() - image.height()) / 2);
+    if (isDown()) {
+        const int offset = DevicePixelSize(QSize(1, 1), pixelRatio).width();
+        position += QPoint(offset, offset);
+    }
     return position;
 }
 
@@ -62,5 +72,9 @@ void TBitBtn::paintEvent(QPaintEvent *)
         focus.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, this);
         painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
     }
-    painter.drawPixmap(ImagePosition(), CurrentImage());
+    // Drawn in device pixels, so that no picture pixel is blended with its neighbours.
+    const qreal pixelRatio = painter.device()->devicePixelRatioF();
+    const QPixmap image = CurrentImage(pixelRatio);
+    if (!image.isNull())
+        painter.drawPixmap(QPointF(ImagePosition(pixelRatio)) / pixelRatio, image);
 }

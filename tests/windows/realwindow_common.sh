@@ -24,11 +24,12 @@ fail() {
     exit 1
 }
 
-# Starts Xvfb on a free display number, which it picks itself, and exports DISPLAY.
+# Starts Xvfb on a free display number, which it picks itself, and exports
+# DISPLAY. The screen is 1280 × 1024 unless $1 gives another "WxHxDEPTH".
 start_x_server() {
-    local display_file="$WORK/display"
+    local display_file="$WORK/display" screen=${1:-1280x1024x24}
     : >"$display_file"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" 2>"$WORK/xvfb.log" &
+    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$display_file" 2>"$WORK/xvfb.log" &
     XVFB_PID=$!
     for _ in $(seq 100); do
         [ -s "$display_file" ] && break
