@@ -66,12 +66,7 @@ void TBitBtn::paintEvent(QPaintEvent *)
     option.text.clear();
     option.icon = QIcon();
     painter.drawControl(QStyle::CE_PushButtonBevel, option);
-    if (hasFocus()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, this);
-        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
-    }
+    PaintFocus(painter);
     // Drawn in device pixels, so that no picture pixel is blended with its neighbours.
     const qreal pixelRatio = painter.device()->devicePixelRatioF();
     const QPixmap image = CurrentImage(pixelRatio);

@@ -1,6 +1,10 @@
 #include "platform/Controls.h"
 
 #include "platform/Application.h"
+#include "platform/FocusFrame.h"
+
+#include <QPainter>
+#include <QStyleOptionButton>
 
 TLabel::TLabel(QWidget *owner)
     : QLabel(owner)
@@ -35,4 +39,20 @@ void TButton::focusOutEvent(QFocusEvent *event)
     const bool isDefaultButton = isDefault();
     QPushButton::focusOutEvent(event);
     setDefault(isDefaultButton);
+}
+
+void TButton::paintEvent(QPaintEvent *event)
+{
+    QPushButton::paintEvent(event);
+    QPainter painter(this);
+    PaintFocus(painter);
+}
+
+void TButton::PaintFocus(QPainter &painter)
+{
+    if (!hasFocus())
+        return;
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    DrawButtonFocus(painter, *this, style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, this));
 }

@@ -19,7 +19,8 @@ public:
 };
 
 // A push button whose click runs its handler through the application's error
-// safety net. A focused button takes Enter itself.
+// safety net. A focused button takes Enter itself and shows a focus rectangle,
+// the window's default button too.
 class TButton : public QPushButton {
     Q_OBJECT
 public:
@@ -34,4 +35,7 @@ protected:
     // window's own default button; the mark stays as the layout set it.
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    // Draws the focus rectangle while the button has the focus.
+    void PaintFocus(QPainter &painter);
 };

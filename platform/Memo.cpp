@@ -1,6 +1,9 @@
 #include "platform/Memo.h"
 
+#include "platform/FocusFrame.h"
+
 #include <QKeyEvent>
+#include <QPainter>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -64,7 +67,13 @@ QStringList TMemo::Lines() const
 bool TMemo::event(QEvent *event)
 {
     WritePendingLines();
-    return QPlainTextEdit::event(event);
+    const bool handled = QPlainTextEdit::event(event);
+    // The frame is painted here, around the text area; the focus shows on it.
+    if (event->type() == QEvent::Paint && hasFocus()) {
+        QPainter painter(this);
+        DrawFrameFocus(painter, *this, frameWidth());
+    }
+    return handled;
 }
 
 bool TMemo::viewportEvent(QEvent *event)

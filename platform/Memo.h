@@ -1,4 +1,5 @@
-// A multi-line text control holding a list of lines.
+// A multi-line text control holding a list of lines. Its frame takes the
+// focus colour while it has the keyboard focus.
 #pragma once
 
 #include <QPlainTextEdit>
