@@ -1,6 +1,7 @@
 #include "platform/Alerts.h"
 
 #include "platform/Application.h"
+#include "platform/OwnerWindow.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -68,6 +69,9 @@ void TMessageBox::keyPressEvent(QKeyEvent *event)
 void TScreenAlerts::ShowMessage(const TMessage &message)
 {
     TMessageBox box(message);
+    // A failure at start-up has no owner window; every other box belongs to the main window.
+    if (message.Kind != TMessageKind::mkStartupFailure)
+        NameMainWindowAsParent(box);
     Application()->RunModalLoop([&box] { box.exec(); });
 }
 

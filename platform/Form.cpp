@@ -1,6 +1,7 @@
 #include "platform/Form.h"
 
 #include "platform/Application.h"
+#include "platform/OwnerWindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -38,6 +39,7 @@ int TForm::ShowModal()
     // The window that was active before gets the keyboard back afterwards.
     const QPointer<QWidget> previouslyActive = QApplication::activeWindow();
     setWindowModality(Qt::ApplicationModal);
+    NameMainWindowAsParent(*this);
     show();
     raise();
     activateWindow();

@@ -9,11 +9,13 @@ done
 
 WORK=$(mktemp -d)
 XVFB_PID=""
+WESTON_PID=""
 PROGRAM_PID=""
 
 cleanup() {
     [ -n "$PROGRAM_PID" ] && kill "$PROGRAM_PID" 2>/dev/null || true
     [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
+    [ -n "$WESTON_PID" ] && kill "$WESTON_PID" 2>/dev/null || true
     wait 2>/dev/null || true
     rm -rf "$WORK"
 }
@@ -38,6 +40,23 @@ start_x_server() {
     [ -s "$display_file" ] || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
     export DISPLAY=":$(tr -d '[:space:]' <"$display_file")"
     export QT_QPA_PLATFORM=xcb
+}
+
+# Starts a headless weston with a runtime folder of its own and exports what
+# Wayland clients need to find it.
+start_wayland_server() {
+    export XDG_RUNTIME_DIR="$WORK/runtime"
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+    export WAYLAND_DISPLAY=wayland-rundal
+    weston --backend=headless-backend.so --socket="$WAYLAND_DISPLAY" --idle-time=0 \
+        --width=1280 --height=1024 >"$WORK/weston.log" 2>&1 &
+    WESTON_PID=$!
+    for _ in $(seq 100); do
+        [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] && return 0
+        kill -0 "$WESTON_PID" 2>/dev/null || break
+        sleep 0.1
+    done
+    fail "weston did not start: $(tail -n 5 "$WORK/weston.log")"
 }
 
 # Starts the program in the background with the given arguments.

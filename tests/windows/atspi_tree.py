@@ -1,0 +1,75 @@
+"""Reads the program's accessibility tree as a screen reader sees it: window
+roles only on windows, labels linked to their controls, a short German
+description on every control that the user works with.
+Usage: atspi_tree.py PROGRAM_TITLE"""
+import sys
+
+from atspi_kit import (application, descendants, fail, part, press, relations, window,
+                       window_gone)
+
+WINDOW_ROLES = {"frame", "window", "dialog", "alert"}
+
+# role, name, description, relations
+MAIN_PARTS = [
+    ("label", "Modul : ", "", {"label-for": ["Modul"]}),
+    ("text", "Modul", "ganze Zahl von 1 bis 255", {"labelled-by": ["Modul : "]}),
+    ("push button", "Zyklen erstellen", "listet die Zyklen aller Elemente zum Modul auf", {}),
+    ("push button", "Hilfe", "öffnet die Hilfe", {}),
+    ("push button", "Schließen", "beendet das Programm", {}),
+    ("label", "Zyklen der Modulo-Potenzen : ", "",
+     {"label-for": ["Zyklen der Modulo-Potenzen"]}),
+    ("text", "Zyklen der Modulo-Potenzen", "ein Zyklus oder eine Schleife je Element",
+     {"labelled-by": ["Zyklen der Modulo-Potenzen : "]}),
+    ("label", "Zyklenlängen : ", "", {"label-for": ["Zyklenlängen"]}),
+    ("text", "Zyklenlängen", "wie oft jede Zykluslänge vorkommt, zuletzt die Schleifen",
+     {"labelled-by": ["Zyklenlängen : "]}),
+]
+HELP_PARTS = [
+    ("text", "Hilfetext", "erklärt, was Rundal berechnet", {}),
+    ("push button", "Schließen", "schließt die Hilfe", {}),
+]
+
+
+def check_parts(window_node, expected_parts):
+    for role, name, description, expected_relations in expected_parts:
+        node = part(window_node, role, name)
+        if node.get_description() != description:
+            fail(f"{role} \"{name}\" describes itself as \"{node.get_description()}\"")
+        found = {kind: targets for kind, targets in relations(node).items()
+                 if kind in ("label-for", "labelled-by")}
+        if found != expected_relations:
+            fail(f"{role} \"{name}\" has the relations {found}, expected {expected_relations}")
+
+
+def check_window_roles(window_node):
+    """Only the window itself has a window role; its panels are panels."""
+    panels = 0
+    for node in descendants(window_node):
+        if node is window_node:
+            continue
+        if node.get_role_name() in WINDOW_ROLES:
+            fail(f"\"{node.get_name()}\" inside \"{window_node.get_name()}\""
+                 f" reports the window role {node.get_role_name()}")
+        panels += node.get_role_name() == "panel"
+    if panels != 1:
+        fail(f"\"{window_node.get_name()}\" has {panels} panels, expected its one strip")
+
+
+def main():
+    app = application(sys.argv[1])
+    main_window = window(app, "frame", "Modulo-Potenz-Zyklen")
+    check_window_roles(main_window)
+    check_parts(main_window, MAIN_PARTS)
+    print("main window: frame with one panel, labels linked, controls described")
+
+    press(part(main_window, "push button", "Hilfe"))
+    help_window = window(app, "frame", "Hilfe zu Rundal")
+    check_window_roles(help_window)
+    check_parts(help_window, HELP_PARTS)
+    press(part(help_window, "push button", "Schließen"))
+    window_gone(app, "Hilfe zu Rundal")
+    print("help window: frame with one panel, controls described")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,113 @@
+"""Drives the running program through the accessibility bus, as a screen
+reader user would on a Wayland desktop: moduli in, both lists read back, a
+notice box answered, the help window read and closed. Then checks in the
+client's Wayland protocol log that the help window and the box named the
+main window as their parent.
+Usage: atspi_wayland_session.py PROGRAM_TITLE WAYLAND_DEBUG_LOG"""
+import re
+import sys
+
+from atspi_kit import (application, descendants, fail, lines_of, part, press, set_text, text_of,
+                       wait_for, window, window_gone)
+
+MAIN = "Modulo-Potenz-Zyklen"
+HELP = "Hilfe zu Rundal"
+
+RUNS = {
+    "4": (["(1)", "  --- Kein Zyklus: [2, 0, 0....] ---", "(3, 1)"],
+          ["   2 (1)", "   1 (1)", "   1 Schleifen"]),
+    "12": (["(1)", "  --- Kein Zyklus: [2, 4, 8, 4....] ---", "(3, 9)", "(4)", "(5, 1)",
+            "  --- Kein Zyklus: [6, 0, 0....] ---", "(7, 1)", "(8, 4)", "(9)",
+            "  --- Kein Zyklus: [10, 4, 4....] ---", "(11, 1)"],
+           ["   2 (5)", "   1 (3)", "   3 Schleifen"]),
+    "1": ([], []),
+}
+
+
+def run_command(main, modulus):
+    set_text(part(main, "text", "Modul"), modulus)
+    press(part(main, "push button", "Zyklen erstellen"))
+
+
+def check_runs(main):
+    cycles = part(main, "text", "Zyklen der Modulo-Potenzen")
+    statistics = part(main, "text", "Zyklenlängen")
+    for modulus, expected in RUNS.items():
+        run_command(main, modulus)
+        wait_for(f"both lists for n = {modulus}",
+                 lambda: (lines_of(cycles), lines_of(statistics)) == expected, seconds=10)
+        print(f"n = {modulus}: {len(expected[0])} cycle lines, {len(expected[1])} statistics lines")
+
+
+def check_notice(app, main, title):
+    run_command(main, "12")
+    wait_for("the list for n = 12", lambda: len(lines_of(part(main, "text", "Zyklenlängen"))) == 3)
+    run_command(main, "0")
+    box = window(app, "alert", title)
+    if find_label(box) != "Der Modul muss positiv sein!":
+        fail(f"the box says \"{find_label(box)}\"")
+    press(part(box, "push button", "OK"))
+    window_gone(app, title)
+    if len(lines_of(part(main, "text", "Zyklenlängen"))) != 3:
+        fail("the refused modulus changed the lists")
+    print("notice box shown and closed with OK")
+
+
+def find_label(box):
+    for node in descendants(box):
+        if node.get_role_name() == "label" and node.get_name():
+            return node.get_name()
+    return None
+
+
+def check_help(app, main):
+    press(part(main, "push button", "Hilfe"))
+    help_window = window(app, "frame", HELP)
+    lines = lines_of(part(help_window, "text", "Hilfetext"))
+    if len(lines) != 28 or lines[8] != "  (12, 18, 6, 9, 3, 15)":
+        fail(f"the help text has {len(lines)} lines: {lines[:9]}")
+    press(part(help_window, "push button", "Schließen"))
+    window_gone(app, HELP)
+    print("help window: 28 lines, opened and closed")
+
+
+def toplevels(log_path):
+    """Every toplevel window the program made, in order: its title and the
+    title of the window it named as parent (None for none)."""
+    made, alive = [], {}
+    with open(log_path, encoding="utf-8", errors="replace") as log:
+        for line in log:
+            if m := re.search(r"get_toplevel\(new id xdg_toplevel@(\d+)\)", line):
+                alive[m[1]] = {"title": None, "parent": None}
+                made.append(alive[m[1]])
+            elif m := re.search(r"-> xdg_toplevel@(\d+)\.set_title\(\"(.*)\"\)", line):
+                alive[m[1]]["title"] = m[2]
+            elif m := re.search(r"-> xdg_toplevel@(\d+)\.set_parent\((?:xdg_toplevel@(\d+)|nil)\)", line):
+                alive[m[1]]["parent"] = alive[m[2]] if m[2] else None
+            elif m := re.search(r"-> xdg_toplevel@(\d+)\.destroy\(\)", line):
+                alive.pop(m[1], None)
+    return [(w["title"], w["parent"]["title"] if w["parent"] else None) for w in made]
+
+
+def check_parents(log_path, title):
+    windows = toplevels(log_path)
+    print("toplevels (title, parent):", windows)
+    for child in (HELP, title):
+        if (child, MAIN) not in windows:
+            fail(f"the window \"{child}\" did not name \"{MAIN}\" as its parent")
+    if (MAIN, None) not in windows:
+        fail("the main window is missing or has a parent")
+
+
+def main():
+    title, log_path = sys.argv[1], sys.argv[2]
+    app = application(title)
+    main_window = window(app, "frame", MAIN)
+    check_runs(main_window)
+    check_notice(app, main_window, title)
+    check_help(app, main_window)
+    check_parents(log_path, title)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# The program's accessibility tree under its own X server, read through the
+# accessibility bus (AT-SPI) as a screen reader reads it; then the door button
+# ends the program with exit code 0.
+# Usage: realwindow_accessibility.sh PROGRAM
+set -euo pipefail
+here=$(dirname "$0")
+[ $# -eq 1 ] || { echo "usage: $0 PROGRAM" >&2; exit 1; }
+for tool in dbus-run-session /usr/bin/python3; do
+    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+done
+
+# The accessibility bus lives on a session bus of the test's own.
+if [ -z "${RUNDAL_OWN_SESSION_BUS:-}" ]; then
+    RUNDAL_OWN_SESSION_BUS=1 exec dbus-run-session -- bash "$0" "$@"
+fi
+source "$here/realwindow_common.sh"
+
+start_x_server
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+start_program "$1"
+window=$(wait_for_window "Modulo-Potenz-Zyklen")
+/usr/bin/python3 "$here/atspi_tree.py" "$(basename "$1")" ||
+    fail "the accessibility tree"
+
+click_in_window "$window" 624 24
+expect_exit_code 0
+echo "PASS"

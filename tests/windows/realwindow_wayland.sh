@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# The real program on a Wayland desktop: a headless weston of its own, the
+# program on Qt's wayland platform, driven through the accessibility bus.
+# Moduli in and both lists read back, a notice box answered, the help window
+# read and closed; the help window and the box name the main window as their
+# parent; SIGTERM ends the program with exit code 0.
+# Usage: realwindow_wayland.sh PROGRAM
+set -euo pipefail
+here=$(dirname "$0")
+SKIP=77
+[ $# -eq 1 ] || { echo "usage: $0 PROGRAM" >&2; exit 1; }
+for tool in weston dbus-run-session /usr/bin/python3; do
+    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit $SKIP; }
+done
+
+# The accessibility bus lives on a session bus of the test's own.
+if [ -z "${RUNDAL_OWN_SESSION_BUS:-}" ]; then
+    RUNDAL_OWN_SESSION_BUS=1 exec dbus-run-session -- bash "$0" "$@"
+fi
+source "$here/realwindow_common.sh"
+
+start_wayland_server
+export QT_QPA_PLATFORM=wayland QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+WAYLAND_DEBUG=client start_program "$1"
+/usr/bin/python3 "$here/atspi_wayland_session.py" "$(basename "$1")" "$WORK/program.err" ||
+    { tail -n 20 "$WORK/program.err" >&2; fail "the session through the accessibility bus"; }
+
+kill -TERM "$PROGRAM_PID"
+expect_exit_code 0
+echo "PASS"
