@@ -13,11 +13,6 @@ start_x_server 2000x1200x24
 export QT_SCALE_FACTOR=$scale
 start_program "$program"
 window=$(wait_for_window "Modulo-Potenz-Zyklen")
-sleep 0.5
-import -window "$window" "$WORK/window.png"
-if [ -n "${RUNDAL_SCREENSHOT_DIR:-}" ]; then
-    cp "$WORK/window.png" "$RUNDAL_SCREENSHOT_DIR/main-window-$scale.png"
-fi
 
 # In screen pixels: the button at 568,8 of 33 × 33, the picture of 16 × 16
 # centred on it, and a strip of the button face at the picture's height.
@@ -31,12 +26,21 @@ face_area="$(px 4)x${picture_size}+$((button_left + $(px 4)))+${picture_top}"
 colours() {
     convert "$@" +repage -unique-colors txt:- | grep -o '#[0-9A-F]\{6\}' | sort -u
 }
-colours "$WORK/window.png" -crop "$picture_area" >"$WORK/shown"
-colours "$WORK/window.png" -crop "$face_area" >"$WORK/face"
 # The enabled image is the left half of the two-image picture.
 colours "$picture" -crop 50%x100%+0+0 >"$WORK/own"
 
-comm -23 "$WORK/shown" "$WORK/face" >"$WORK/drawn"
+# Screenshots until the picture shows, for the window may still be painting.
+for _ in $(seq 50); do
+    import -window "$window" "$WORK/window.png"
+    colours "$WORK/window.png" -crop "$picture_area" >"$WORK/shown"
+    colours "$WORK/window.png" -crop "$face_area" >"$WORK/face"
+    comm -23 "$WORK/shown" "$WORK/face" >"$WORK/drawn"
+    [ "$(wc -l <"$WORK/drawn")" -ge 3 ] && break
+    sleep 0.2
+done
+if [ -n "${RUNDAL_SCREENSHOT_DIR:-}" ]; then
+    cp "$WORK/window.png" "$RUNDAL_SCREENSHOT_DIR/main-window-$scale.png"
+fi
 comm -23 "$WORK/drawn" "$WORK/own" >"$WORK/strange"
 echo "scale $scale: $(wc -l <"$WORK/shown") colours in the picture's area," \
      "$(wc -l <"$WORK/drawn") of them not the button face's, the picture has $(wc -l <"$WORK/own")"
