@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The real help window under its own X server: the help button opens it,
-# "Schließen" closes it, the program runs on; then the door button ends it
-# with exit code 0.
+# The real help window under its own X server: the help button opens it at
+# the place its layout gives, "Schließen" closes it, the program runs on;
+# then the door button ends it with exit code 0.
 # Usage: realwindow_help.sh PROGRAM
 source "$(dirname "$0")/realwindow_common.sh"
 [ $# -ge 1 ] || fail "usage: $0 PROGRAM"
@@ -14,6 +14,11 @@ click_in_window "$main" 584 24
 help=$(wait_for_window "Hilfe zu Rundal")
 [ "$(window_property_text "$help" WM_NAME)" = "Hilfe zu Rundal" ] ||
     fail "WM_NAME is \"$(window_property_text "$help" WM_NAME)\""
+# Where its layout puts it, and with no transient hint, so that window
+# managers keep its minimise and maximise boxes.
+[ "$(window_origin "$help")" = "351 108" ] || fail "the help window opened at $(window_origin "$help")"
+xprop -id "$help" WM_TRANSIENT_FOR | grep -q "not found" ||
+    fail "the help window carries $(xprop -id "$help" WM_TRANSIENT_FOR)"
 sleep 0.5
 if [ -n "${RUNDAL_SCREENSHOT_DIR:-}" ]; then
     import -window "$help" "$RUNDAL_SCREENSHOT_DIR/help-window.png"
