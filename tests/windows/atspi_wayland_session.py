@@ -3,7 +3,9 @@ reader user would on a Wayland desktop: moduli in, both lists read back, a
 notice box answered, the help window read and closed. Then checks in the
 client's Wayland protocol log that the help window and the box named the
 main window as their parent.
-Usage: atspi_wayland_session.py PROGRAM_TITLE WAYLAND_DEBUG_LOG"""
+With --startup-failure, answers the start-up failure box of a program whose
+start fails instead, and checks that this box has no parent.
+Usage: atspi_wayland_session.py [--startup-failure] PROGRAM_TITLE WAYLAND_DEBUG_LOG"""
 import re
 import sys
 
@@ -83,7 +85,7 @@ def toplevels(log_path):
             elif m := re.search(r"-> xdg_toplevel@(\d+)\.set_title\(\"(.*)\"\)", line):
                 alive[m[1]]["title"] = m[2]
             elif m := re.search(r"-> xdg_toplevel@(\d+)\.set_parent\((?:xdg_toplevel@(\d+)|nil)\)", line):
-                alive[m[1]]["parent"] = alive[m[2]] if m[2] else None
+                alive[m[1]]["parent"] = alive.get(m[2], {"title": "?"}) if m[2] else None
             elif m := re.search(r"-> xdg_toplevel@(\d+)\.destroy\(\)", line):
                 alive.pop(m[1], None)
     return [(w["title"], w["parent"]["title"] if w["parent"] else None) for w in made]
@@ -99,7 +101,20 @@ def check_parents(log_path, title):
         fail("the main window is missing or has a parent")
 
 
+def check_startup_failure(title, log_path):
+    app = application(title)
+    box = window(app, "alert", "Anwendungsfehler")
+    press(part(box, "push button", "OK"))
+    windows = toplevels(log_path)
+    print("toplevels (title, parent):", windows)
+    if ("Anwendungsfehler", None) not in windows:
+        fail("the start-up failure box names a parent")
+
+
 def main():
+    if sys.argv[1] == "--startup-failure":
+        check_startup_failure(sys.argv[2], sys.argv[3])
+        return
     title, log_path = sys.argv[1], sys.argv[2]
     app = application(title)
     main_window = window(app, "frame", MAIN)

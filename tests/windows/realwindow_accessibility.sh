@@ -20,7 +20,7 @@ start_x_server
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 start_program "$1"
 window=$(wait_for_window "Modulo-Potenz-Zyklen")
-/usr/bin/python3 "$here/atspi_tree.py" "$(basename "$1")" ||
+/usr/bin/python3 -B "$here/atspi_tree.py" "$(basename "$1")" ||
     fail "the accessibility tree"
 
 click_in_window "$window" 624 24

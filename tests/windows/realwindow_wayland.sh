@@ -3,12 +3,13 @@
 # program on Qt's wayland platform, driven through the accessibility bus.
 # Moduli in and both lists read back, a notice box answered, the help window
 # read and closed; the help window and the box name the main window as their
-# parent; SIGTERM ends the program with exit code 0.
-# Usage: realwindow_wayland.sh PROGRAM
+# parent; SIGTERM ends the program with exit code 0. A program whose start
+# fails shows its failure box without a parent and ends with exit code 1.
+# Usage: realwindow_wayland.sh PROGRAM FAILING_PROGRAM
 set -euo pipefail
 here=$(dirname "$0")
 SKIP=77
-[ $# -eq 1 ] || { echo "usage: $0 PROGRAM" >&2; exit 1; }
+[ $# -eq 2 ] || { echo "usage: $0 PROGRAM FAILING_PROGRAM" >&2; exit 1; }
 for tool in weston dbus-run-session /usr/bin/python3; do
     command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit $SKIP; }
 done
@@ -22,9 +23,14 @@ source "$here/realwindow_common.sh"
 start_wayland_server
 export QT_QPA_PLATFORM=wayland QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 WAYLAND_DEBUG=client start_program "$1"
-/usr/bin/python3 "$here/atspi_wayland_session.py" "$(basename "$1")" "$WORK/program.err" ||
+/usr/bin/python3 -B "$here/atspi_wayland_session.py" "$(basename "$1")" "$WORK/program.err" ||
     { tail -n 20 "$WORK/program.err" >&2; fail "the session through the accessibility bus"; }
 
 kill -TERM "$PROGRAM_PID"
 expect_exit_code 0
+
+WAYLAND_DEBUG=client start_program "$2"
+/usr/bin/python3 -B "$here/atspi_wayland_session.py" --startup-failure "$(basename "$2")" "$WORK/program.err" ||
+    { tail -n 20 "$WORK/program.err" >&2; fail "the start-up failure box"; }
+expect_exit_code 1
 echo "PASS"
