@@ -12,19 +12,35 @@ constexpr char16_t Backspace = 8;
 constexpr char16_t CarriageReturn = 13;
 constexpr char16_t Escape = 27;
 
-// Editing shortcuts (paste, undo, select all, …) are commands, not characters.
-bool IsShortcut(const QKeyEvent *event)
+// The editing commands of a line edit: they act on the text as a whole and
+// are no typed characters, whatever text the key event carries.
+bool IsEditingCommand(const QKeyEvent *event)
+{
+    for (const QKeySequence::StandardKey command :
+         {QKeySequence::Paste, QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Undo,
+          QKeySequence::Redo, QKeySequence::SelectAll})
+        if (event->matches(command))
+            return true;
+    return false;
+}
+
+// Ctrl or Meta held: the chord that the line edit itself would not insert.
+bool IsChord(const QKeyEvent *event)
 {
     return (event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) != Qt::NoModifier;
 }
 
-// The character a key event types, or a null character for keys that type none
-// (caret movement, Delete, function keys, shortcuts).
+// The character a key event types, or a null character for keys that type
+// none: caret movement, Delete, Tab, the editing commands. Every other key
+// that carries text types its first character, chords and AltGr included.
 QChar TypedCharacter(const QKeyEvent *event)
 {
+    if (IsEditingCommand(event))
+        return QChar();
     switch (event->key()) {
     case Qt::Key_Backspace:
-        return IsShortcut(event) ? QChar() : QChar(Backspace);
+        // Ctrl+Backspace deletes a word: an editing command of its own.
+        return IsChord(event) ? QChar() : QChar(Backspace);
     case Qt::Key_Return:
     case Qt::Key_Enter:
         return QChar(CarriageReturn);
@@ -37,10 +53,7 @@ QChar TypedCharacter(const QKeyEvent *event)
     default:
         break;
     }
-    if (IsShortcut(event) || event->text().isEmpty())
-        return QChar();
-    const QChar first = event->text().front();
-    return first.isPrint() ? first : QChar();
+    return event->text().isEmpty() ? QChar() : event->text().front();
 }
 
 } // namespace
@@ -113,10 +126,14 @@ void TEdit::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
-    if (key == typed)
+    // The line edit drops the printable text of Ctrl and Meta chords; a
+    // character that passed the hook is inserted all the same.
+    if (key == typed && !(IsChord(event) && key.isPrint())) {
         QLineEdit::keyPressEvent(event);
-    else
-        InsertCharacter(key);
+        return;
+    }
+    InsertCharacter(key);
+    event->accept();
 }
 
 void TEdit::InsertCharacter(QChar key)

@@ -12,6 +12,7 @@
 
 #include <limits>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -154,6 +155,19 @@ void TIntEditTest::keyFilter_data()
             keys.addKeyClick(key);
         return keys;
     };
+    // Each key with the modifiers in front of it.
+    using TChord = std::pair<Qt::KeyboardModifiers, Qt::Key>;
+    auto chords = [](std::initializer_list<TChord> chordList) {
+        QTestEventList keys;
+        for (const auto &[modifiers, key] : chordList)
+            keys.addKeyClick(key, modifiers);
+        return keys;
+    };
+    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+    const Qt::KeyboardModifiers shift = Qt::ShiftModifier;
+    const Qt::KeyboardModifiers super = Qt::MetaModifier;
+    const Qt::KeyboardModifiers ctrlAlt = Qt::ControlModifier | Qt::AltModifier;
+    const Qt::KeyboardModifiers none = Qt::NoModifier;
 
     QTest::newRow("digits anywhere") << "21" << 1 << 0 << typed("09") << "2091" << 0;
     QTest::newRow("minus behind the number") << "21" << 2 << 0 << typed("-") << "21" << 1;
@@ -185,6 +199,41 @@ void TIntEditTest::keyFilter_data()
     QTest::newRow("end, then a sign") << "21" << 0 << 0 << pressed({Qt::Key_End, Qt::Key_Minus}) << "21" << 1;
     QTest::newRow("escape without cancel button") << "21" << 2 << 0 << pressed({Qt::Key_Escape}) << "21" << 1;
     QTest::newRow("enter without default button") << "21" << 2 << 0 << pressed({Qt::Key_Return}) << "21" << 1;
+
+    // Chords that carry text are typed characters and meet the filter.
+    QTest::newRow("Super+a, Ctrl+Alt+minus, Super+minus")
+        << "21" << 2 << 0
+        << chords({{super, Qt::Key_A}, {ctrlAlt, Qt::Key_Minus}, {super, Qt::Key_Minus}}) << "21" << 3;
+    QTest::newRow("Ctrl+Alt+minus at the start is a sign")
+        << "21" << 0 << 0 << chords({{ctrlAlt, Qt::Key_Minus}}) << "-21" << 0;
+    QTest::newRow("Super+minus at the start is a sign")
+        << "21" << 0 << 0 << chords({{super, Qt::Key_Minus}}) << "-21" << 0;
+    QTest::newRow("Ctrl+letter that is no editing command")
+        << "21" << 2 << 0 << chords({{ctrl, Qt::Key_K}, {ctrl, Qt::Key_B}}) << "21" << 2;
+    // AltGr characters of a German layout, as X11 (no modifier) and as
+    // Windows (Ctrl+Alt) report them.
+    QTest::newRow("AltGr+Q, the at sign")
+        << "21" << 2 << 0 << chords({{none, Qt::Key_At}, {ctrlAlt, Qt::Key_At}}) << "21" << 2;
+    QTest::newRow("AltGr+7, the brace")
+        << "21" << 2 << 0 << chords({{none, Qt::Key_BraceLeft}, {ctrlAlt, Qt::Key_BraceLeft}}) << "21" << 2;
+    QTest::newRow("AltGr+<, the bar")
+        << "21" << 2 << 0 << chords({{none, Qt::Key_Bar}, {ctrlAlt, Qt::Key_Bar}}) << "21" << 2;
+
+    // The editing commands keep editing, without a beep.
+    QTest::newRow("Ctrl+A, then a digit replaces all")
+        << "-21" << 3 << 0 << chords({{ctrl, Qt::Key_A}, {none, Qt::Key_5}}) << "5" << 0;
+    QTest::newRow("Ctrl+Z undoes a typed digit")
+        << "21" << 2 << 0 << chords({{none, Qt::Key_3}, {ctrl, Qt::Key_Z}}) << "21" << 0;
+    QTest::newRow("Ctrl+X, Ctrl+V") << "21" << 0 << 1
+        << chords({{ctrl, Qt::Key_X}, {none, Qt::Key_End}, {ctrl, Qt::Key_V}}) << "12" << 0;
+    QTest::newRow("Ctrl+C, Ctrl+V") << "21" << 0 << 2
+        << chords({{ctrl, Qt::Key_C}, {none, Qt::Key_End}, {ctrl, Qt::Key_V}}) << "2121" << 0;
+    QTest::newRow("Shift+Delete, Shift+Insert") << "21" << 0 << 1
+        << chords({{shift, Qt::Key_Delete}, {none, Qt::Key_End}, {shift, Qt::Key_Insert}}) << "12" << 0;
+    QTest::newRow("Ctrl+Insert, Shift+Insert") << "21" << 0 << 2
+        << chords({{ctrl, Qt::Key_Insert}, {none, Qt::Key_End}, {shift, Qt::Key_Insert}}) << "2121" << 0;
+    QTest::newRow("Ctrl+Backspace deletes a word")
+        << "21" << 2 << 0 << chords({{ctrl, Qt::Key_Backspace}}) << "" << 0;
 }
 
 void TIntEditTest::keyFilter()
@@ -215,15 +264,22 @@ void TIntEditTest::keyFilter()
 void TIntEditTest::keyFilter_refusesCharactersBeyondAscii_data()
 {
     QTest::addColumn<QString>("character");
-    QTest::newRow("Arabic-Indic three") << ArabicIndicThree();
-    QTest::newRow("fullwidth three") << FullwidthThree();
-    QTest::newRow("superscript two") << QString(QChar(0x00B2));
-    QTest::newRow("a umlaut") << QString(QChar(0x00E4));
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    const Qt::KeyboardModifiers none = Qt::NoModifier;
+    QTest::newRow("Arabic-Indic three") << ArabicIndicThree() << none;
+    QTest::newRow("fullwidth three") << FullwidthThree() << none;
+    QTest::newRow("superscript two") << QString(QChar(0x00B2)) << none;
+    QTest::newRow("a umlaut") << QString(QChar(0x00E4)) << none;
+    // AltGr+E on a German layout, as X11 and as Windows report it.
+    QTest::newRow("euro sign") << QString(QChar(0x20AC)) << none;
+    QTest::newRow("euro sign, Ctrl+Alt") << QString(QChar(0x20AC))
+                                         << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::AltModifier);
 }
 
 void TIntEditTest::keyFilter_refusesCharactersBeyondAscii()
 {
     QFETCH(QString, character);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
 
     TIntEditWindow window;
     QVERIFY(window.Activated());
@@ -231,7 +287,7 @@ void TIntEditTest::keyFilter_refusesCharactersBeyondAscii()
     window.Edit->SetFocus();
 
     TRecordingAlerts alerts;
-    QTest::sendKeyEvent(QTest::Click, window.Edit, Qt::Key_unknown, character, Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Click, window.Edit, Qt::Key_unknown, character, modifiers);
 
     QCOMPARE(window.Edit->Text(), QStringLiteral("21"));
     QCOMPARE(alerts.Beeps, 1);
