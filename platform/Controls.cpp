@@ -2,7 +2,9 @@
 
 #include "platform/Application.h"
 #include "platform/FocusFrame.h"
+#include "platform/Form.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
 
@@ -55,4 +57,16 @@ void TButton::PaintFocus(QPainter &painter)
     QStyleOptionButton option;
     initStyleOption(&option);
     DrawButtonFocus(painter, *this, style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, this));
+}
+
+void TButton::keyPressEvent(QKeyEvent *event)
+{
+    // QPushButton clicks on Enter whatever modifiers are held; Shift+Enter,
+    // Ctrl+Enter and Alt+Enter press nothing.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && !IsPlainEnter(event)) {
+        event->ignore();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
 }

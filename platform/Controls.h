@@ -19,8 +19,9 @@ public:
 };
 
 // A push button whose click runs its handler through the application's error
-// safety net. A focused button takes Enter itself and shows a focus rectangle,
-// the window's default button too.
+// safety net. A focused button takes Enter itself, but only Enter without
+// Shift, Ctrl and Alt, and shows a focus rectangle, the window's default
+// button too.
 class TButton : public QPushButton {
     Q_OBJECT
 public:
@@ -35,6 +36,7 @@ protected:
     // window's own default button; the mark stays as the layout set it.
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     // Draws the focus rectangle while the button has the focus.
     void PaintFocus(QPainter &painter);

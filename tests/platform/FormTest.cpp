@@ -192,22 +192,47 @@ void TFormTest::enterInAnIntEdit()
 void TFormTest::enterOnAFocusedButton_clicksThatButtonOnly_data()
 {
     QTest::addColumn<bool>("onDefault");
-    QTest::newRow("default button") << true;
-    QTest::newRow("other button") << false;
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<int>("clicks");
+
+    const struct {
+        const char *Name;
+        Qt::Key Key;
+        Qt::KeyboardModifiers Modifiers;
+        int Clicks;
+    } presses[] = {
+        {"Return", Qt::Key_Return, Qt::NoModifier, 1},
+        {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier, 1},
+        {"Space", Qt::Key_Space, Qt::NoModifier, 1},
+        // Enter with Shift, Ctrl or Alt clicks no button at all.
+        {"Shift+Return", Qt::Key_Return, Qt::ShiftModifier, 0},
+        {"Ctrl+Return", Qt::Key_Return, Qt::ControlModifier, 0},
+        {"Alt+Return", Qt::Key_Return, Qt::AltModifier, 0},
+        {"Ctrl+keypad Enter", Qt::Key_Enter, Qt::ControlModifier | Qt::KeypadModifier, 0},
+    };
+    for (const bool onDefault : {true, false})
+        for (const auto &press : presses)
+            QTest::addRow("%s, %s", onDefault ? "default button" : "other button", press.Name)
+                << onDefault << int(press.Key) << press.Modifiers << press.Clicks;
 }
 
 void TFormTest::enterOnAFocusedButton_clicksThatButtonOnly()
 {
     QFETCH(bool, onDefault);
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(int, clicks);
 
     TEnterWindow window;
     TButton *focused = onDefault ? window.DefaultButton : window.OtherButton;
     QVERIFY(window.Focus(focused));
 
-    QTest::keyClick(focused, Qt::Key_Return);
+    QTest::keyClick(focused, Qt::Key(key), modifiers);
 
-    QCOMPARE(window.DefaultClicks, onDefault ? 1 : 0);
-    QCOMPARE(window.OtherClicks, onDefault ? 0 : 1);
+    QCOMPARE(window.DefaultClicks, onDefault ? clicks : 0);
+    QCOMPARE(window.OtherClicks, onDefault ? 0 : clicks);
+    QCOMPARE(QApplication::focusWidget(), focused);
 }
 
 void TFormTest::enterInAReadOnlyMemo_changesNothing()

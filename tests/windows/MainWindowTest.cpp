@@ -315,6 +315,49 @@ private slots:
         QCOMPARE(ModulusField()->text(), QStringLiteral("0"));
     }
 
+    void enterWithModifierOnAButtonPressesNothing_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<Qt::KeyboardModifier>("modifier");
+        for (const char *name : {"BtnCreateCycls", "BtnClose", "BtnHelp"}) {
+            QTest::addRow("%s, Shift", name) << QString::fromLatin1(name) << Qt::ShiftModifier;
+            QTest::addRow("%s, Ctrl", name) << QString::fromLatin1(name) << Qt::ControlModifier;
+            QTest::addRow("%s, Alt", name) << QString::fromLatin1(name) << Qt::AltModifier;
+        }
+    }
+
+    void enterWithModifierOnAButtonPressesNothing()
+    {
+        QFETCH(QString, focus);
+        QFETCH(Qt::KeyboardModifier, modifier);
+        TRecordingAlerts alerts;
+        TypeModulus(QStringLiteral("0")); // a run would show a notice
+        auto *button = Part<TButton>(Form1, qPrintable(focus));
+        button->setFocus(Qt::TabFocusReason);
+        QList<std::shared_ptr<QSignalSpy>> spies;
+        for (const char *name : {"BtnCreateCycls", "BtnClose", "BtnHelp"})
+            spies.append(std::make_shared<QSignalSpy>(Part<TButton>(Form1, name), &TButton::OnClick));
+        // Should the help window open all the same, it is closed again at once.
+        bool helpShown = false;
+        QTimer closeHelp;
+        closeHelp.setSingleShot(true);
+        connect(&closeHelp, &QTimer::timeout, Form2, [&helpShown] {
+            helpShown = Form2->IsShowingModal();
+            if (helpShown)
+                Form2->Close();
+        });
+        closeHelp.start(0);
+
+        QTest::keyClick(button, Qt::Key_Return, modifier);
+        QTest::keyClick(button, Qt::Key_Enter, modifier | Qt::KeypadModifier);
+
+        for (const auto &spy : spies)
+            QCOMPARE(spy->count(), 0);
+        QVERIFY(!helpShown);
+        QVERIFY(alerts.Messages.isEmpty());
+        QCOMPARE(FocusName(), focus);
+    }
+
     void enterOnHelpButtonOpensHelpInsteadOfCommand()
     {
         TRecordingAlerts alerts;
