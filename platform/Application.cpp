@@ -2,6 +2,7 @@
 
 #include "platform/Accessibility.h"
 #include "platform/Form.h"
+#include "platform/MinimiseTogether.h"
 #include "platform/PixelScaling.h"
 
 #include <QFileInfo>
@@ -161,6 +162,7 @@ void TApplication::AdoptForm(std::unique_ptr<TForm> form, std::function<void()> 
     if (!FMainForm) {
         FMainForm = window;
         window->winId(); // the main window's native window exists from here on
+        MinimiseWithMainWindow(window);
     }
 }
 

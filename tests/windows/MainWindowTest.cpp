@@ -358,6 +358,61 @@ private slots:
         QCOMPARE(FocusName(), focus);
     }
 
+    void minimisingTakesTheModalWindowAlong_data()
+    {
+        QTest::addColumn<bool>("helpWindow");
+        QTest::addColumn<bool>("restoreMainWindow");
+        QTest::newRow("help window, main window restored") << true << true;
+        QTest::newRow("help window, restored itself") << true << false;
+        QTest::newRow("notice box, main window restored") << false << true;
+        QTest::newRow("notice box, restored itself") << false << false;
+    }
+
+    // Minimising the main window minimises the whole program, and restoring
+    // brings the modal window back on top, still modal.
+    void minimisingTakesTheModalWindowAlong()
+    {
+        QFETCH(bool, helpWindow);
+        QFETCH(bool, restoreMainWindow);
+        TypeModulus(QStringLiteral("0")); // a press shows the notice box
+        QSignalSpy pressed(CreateButton(), &TButton::OnClick);
+
+        bool minimisedTogether = false;
+        bool restoredTogether = false;
+        bool modalAndActive = false;
+        bool clickRefused = false;
+        auto minimiseAndRestore = [&](QWidget *modal) {
+            Form1->showMinimized();
+            minimisedTogether = Form1->isMinimized() && modal->isMinimized();
+            (restoreMainWindow ? static_cast<QWidget *>(Form1) : modal)->showNormal();
+            restoredTogether = !Form1->isMinimized() && !modal->isMinimized() && modal->isVisible();
+            modalAndActive = QApplication::activeModalWidget() == modal
+                          && QTest::qWaitFor([modal] { return modal->isActiveWindow(); });
+            // A click on the main window through the window system is still refused.
+            const qsizetype pressesBefore = pressed.count();
+            QTest::mouseClick(Form1->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                              CreateButton()->mapTo(Form1, CreateButton()->rect().center()));
+            clickRefused = pressed.count() == pressesBefore;
+        };
+        if (helpWindow) {
+            WhenWindowShows(Form2, [&] {
+                minimiseAndRestore(Form2);
+                QTest::mouseClick(Part<TButton>(Form2, "BtnClose"), Qt::LeftButton);
+            });
+            QTest::mouseClick(Part<TBitBtn>(Form1, "BtnHelp"), Qt::LeftButton);
+        } else {
+            WhenModalBoxShows(minimiseAndRestore);
+            PressCreateCycles(TPress::ByEnterInField);
+        }
+
+        QVERIFY(minimisedTogether);
+        QVERIFY(restoredTogether);
+        QVERIFY(modalAndActive);
+        QVERIFY(clickRefused);
+        QVERIFY(!Form1->isMinimized());
+        Form1->activateWindow();
+    }
+
     void enterOnHelpButtonOpensHelpInsteadOfCommand()
     {
         TRecordingAlerts alerts;
