@@ -34,7 +34,8 @@ public:
     void Beep() override;
 };
 
-// A message box whose Ctrl+C copies caption, text and button as plain text on
+// A fixed-size message box, at most half the screen wide, its text
+// word-wrapped to fit. Ctrl+C copies caption, text and button as plain text on
 // every platform, so that a message can be pasted into a question to a colleague.
 class TMessageBox : public QMessageBox {
     Q_OBJECT
@@ -43,7 +44,13 @@ public:
     QString PlainTextCopy() const;
 
 protected:
+    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    // Qt caps the text at 500 pixels, less than half of a wide screen.
+    void FitToHalfTheScreen();
 };
 
 // The plain message box, captioned with the program title.

@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <stdexcept>
 
@@ -29,7 +30,16 @@ struct TBoxLook {
     QStringList ButtonTexts;
     bool OkIsDefaultAndEscape = false;
     bool ApplicationModal = false;
+    // A dialog of fixed size whose title bar holds the close box only.
+    bool FixedSizeWithCloseBoxOnly = false;
 };
+
+bool CloseBoxOnly(Qt::WindowFlags flags)
+{
+    return (flags & Qt::WindowType_Mask) == Qt::Dialog && flags.testFlag(Qt::WindowTitleHint)
+        && flags.testFlag(Qt::WindowCloseButtonHint) && !flags.testFlag(Qt::WindowMinimizeButtonHint)
+        && !flags.testFlag(Qt::WindowMaximizeButtonHint);
+}
 
 TBoxLook LookOf(QWidget *widget)
 {
@@ -46,6 +56,9 @@ TBoxLook LookOf(QWidget *widget)
     look.OkIsDefaultAndEscape = buttons.size() == 1 && box->defaultButton() == buttons.front() &&
                                 box->escapeButton() == buttons.front();
     look.ApplicationModal = box->windowModality() == Qt::ApplicationModal;
+    look.FixedSizeWithCloseBoxOnly = CloseBoxOnly(box->windowFlags()) && box->windowHandle()
+                                  && CloseBoxOnly(box->windowHandle()->flags())
+                                  && box->minimumSize() == box->maximumSize();
     return look;
 }
 
@@ -79,6 +92,7 @@ private slots:
     void realErrorBox_fromAnInvalidField();
     void realNoticeBox_hasNoIconAndTheProgramTitle();
     void realBox_wrapsALongMessage();
+    void realErrorBox_forALongPastedText_isHalfTheScreenWide();
     void realHandlerErrorBox();
     void realBox_closesWithEnterAndWithEscape_data();
     void realBox_closesWithEnterAndWithEscape();
@@ -260,6 +274,7 @@ void TApplicationTest::realErrorBox_fromAnInvalidField()
     QCOMPARE(look.ButtonTexts, QStringList{"OK"});
     QVERIFY(look.OkIsDefaultAndEscape);
     QVERIFY(look.ApplicationModal);
+    QVERIFY(look.FixedSizeWithCloseBoxOnly);
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     // The offscreen platform gives the activation back to no window when the
     // box closes (a window manager gives it back to the form); the field is
@@ -281,6 +296,7 @@ void TApplicationTest::realNoticeBox_hasNoIconAndTheProgramTitle()
     QCOMPARE(look.Icon, QMessageBox::NoIcon);
     QCOMPARE(look.ButtonTexts, QStringList{"OK"});
     QVERIFY(look.OkIsDefaultAndEscape);
+    QVERIFY(look.FixedSizeWithCloseBoxOnly);
 }
 
 void TApplicationTest::realBox_wrapsALongMessage()
@@ -299,6 +315,46 @@ void TApplicationTest::realBox_wrapsALongMessage()
     QVERIFY(boxWidth <= QGuiApplication::primaryScreen()->availableGeometry().width() / 2);
 }
 
+// Qt's own sizing would cap the text at 500 pixels; on a wide screen the box
+// takes half of it.
+void TApplicationTest::realErrorBox_forALongPastedText_isHalfTheScreenWide()
+{
+    TForm form;
+    auto *field = new TIntEdit(&form);
+    (new QVBoxLayout(&form))->addWidget(field);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    field->setFocus();
+    QGuiApplication::clipboard()->setText(QStringLiteral("ab cd ef gh ").repeated(150));
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+
+    QRect frame;
+    int width = 0;
+    int lines = 0;
+    int wordWidth = 0;
+    WhenModalBoxShows([&](QWidget *box) {
+        const auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        QVERIFY(label);
+        frame = box->frameGeometry();
+        width = box->width();
+        lines = label->height() / label->fontMetrics().lineSpacing();
+        wordWidth = label->fontMetrics().horizontalAdvance(QStringLiteral("gh "));
+    });
+    QCOMPARE(field->Value(), 0);
+
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const int halfScreen = screen.width() / 2;
+    // The widest wrapped line falls short of the limit by less than two words.
+    QVERIFY2(width <= halfScreen && width >= halfScreen - 2 * wordWidth,
+             qPrintable(QStringLiteral("%1 of %2").arg(width).arg(screen.width())));
+    QVERIFY(lines >= 3);
+    QVERIFY(frame.height() <= screen.height());
+    // Centred on the screen at its final size.
+    QVERIFY(qAbs(frame.center().x() - screen.center().x()) <= 1);
+    QVERIFY(qAbs(frame.center().y() - screen.center().y()) <= 1);
+}
+
 void TApplicationTest::realHandlerErrorBox()
 {
     TBoxLook look;
@@ -309,6 +365,7 @@ void TApplicationTest::realHandlerErrorBox()
     QCOMPARE(look.Text, QStringLiteral("Speicher reicht nicht aus."));
     QCOMPARE(look.Icon, QMessageBox::Critical);
     QCOMPARE(look.ButtonTexts, QStringList{"OK"});
+    QVERIFY(look.FixedSizeWithCloseBoxOnly);
 }
 
 void TApplicationTest::realBox_closesWithEnterAndWithEscape_data()
