@@ -11,9 +11,11 @@ WORK=$(mktemp -d)
 XVFB_PID=""
 WESTON_PID=""
 PROGRAM_PID=""
+WM_PID=""
 
 cleanup() {
     [ -n "$PROGRAM_PID" ] && kill "$PROGRAM_PID" 2>/dev/null || true
+    [ -n "$WM_PID" ] && kill "$WM_PID" 2>/dev/null || true
     [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
     [ -n "$WESTON_PID" ] && kill "$WESTON_PID" 2>/dev/null || true
     wait 2>/dev/null || true
@@ -91,9 +93,10 @@ wait_for_window_gone() {
     fail "the window \"$title\" is still showing"
 }
 
-# The window's top-left corner on the screen, as "X Y".
+# The window's top-left corner on the screen, as "X Y". From xwininfo, since
+# xdotool counts a window manager's frame twice.
 window_origin() {
-    xdotool getwindowgeometry --shell "$1" | awk -F= '/^X=/{x=$2} /^Y=/{y=$2} END{print x, y}'
+    xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} END{print x, y}'
 }
 
 # Clicks at the offset ($2, $3) from the top-left corner of window $1.
@@ -132,4 +135,68 @@ expect_exit_code() {
 # The share of dark pixels in a region ("WxH+X+Y") of a screenshot, 0 … 1.
 dark_share() {
     convert "$1" -crop "$2" +repage -colorspace Gray -threshold 50% -negate -format '%[fx:mean]' info:
+}
+
+# Skips the test (77) when one of the named tools is missing.
+require_tools() {
+    local tool
+    for tool in "$@"; do
+        command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit $SKIP; }
+    done
+}
+
+# Starts openbox, with its default settings, on the X server and waits until
+# it manages windows.
+start_window_manager() {
+    local attempt
+    # Now and then openbox finds a newly started server not yet ready; it
+    # gets another try.
+    for attempt in 1 2 3; do
+        openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
+        WM_PID=$!
+        for _ in $(seq 100); do
+            xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+            kill -0 "$WM_PID" 2>/dev/null || break
+            sleep 0.1
+        done
+        sleep 0.5
+    done
+    fail "openbox did not start: $(cat "$WORK/openbox.log")"
+}
+
+# The client area of window $1 on the screen, as "X Y WIDTH HEIGHT".
+window_area() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF}
+                              /^ *Width:/{w=$NF} /^ *Height:/{h=$NF} END{print x, y, w, h}'
+}
+
+# The ICCCM state of window $1: "Normal", "Iconic" or "Withdrawn".
+window_state() {
+    xprop -id "$1" WM_STATE 2>/dev/null | sed -n 's/^[[:space:]]*window state: //p'
+}
+
+# Waits up to 10 s until window $1 is in the ICCCM state $2.
+wait_for_window_state() {
+    local id=$1 wanted=$2
+    for _ in $(seq 100); do
+        [ "$(window_state "$id")" = "$wanted" ] && return 0
+        sleep 0.1
+    done
+    fail "window $id is \"$(window_state "$id")\", not \"$wanted\""
+}
+
+# The window that the window manager stacks topmost of all it manages.
+topmost_window() {
+    xprop -root _NET_CLIENT_LIST_STACKING | awk -F', ' '{print $NF}' | xargs printf '%d\n'
+}
+
+# The actions that the window manager allows on window $1, one a line.
+allowed_actions() {
+    xprop -id "$1" _NET_WM_ALLOWED_ACTIONS | sed 's/^[^=]*= //' | tr -d ' ' | tr ',' '\n'
+}
+
+# Saves a screenshot of the whole screen as $1 (a file name) under
+# $RUNDAL_SCREENSHOT_DIR, when that is set.
+keep_screenshot() {
+    [ -n "${RUNDAL_SCREENSHOT_DIR:-}" ] && import -window root "$RUNDAL_SCREENSHOT_DIR/$1" || true
 }

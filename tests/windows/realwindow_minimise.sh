@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Under a window manager, minimising the main window minimises the whole
+# program: the modal help window, and a message box, go with it and come back
+# with it, on top and still modal.
+# Usage: realwindow_minimise.sh PROGRAM
+source "$(dirname "$0")/realwindow_common.sh"
+[ $# -ge 1 ] || fail "usage: $0 PROGRAM"
+require_tools openbox xwininfo
+
+start_x_server
+start_window_manager
+start_program "$1"
+main=$(wait_for_window "Modulo-Potenz-Zyklen")
+xdotool windowactivate --sync "$main"
+read -r wx wy < <(window_origin "$main")
+cycle_list="480x320+$((wx + 10))+$((wy + 82))"
+
+# Minimises the main window, checks that $1 went with it, restores the main
+# window and checks that $1 came back on top, active and where it was.
+minimise_and_restore() {
+    local modal=$1 name=$2 before
+    before=$(window_area "$modal")
+    xdotool windowminimize "$main"
+    wait_for_window_state "$main" Iconic
+    wait_for_window_state "$modal" Iconic
+    sleep 0.5
+    keep_screenshot "minimised-with-$name.png"
+    xdotool windowactivate "$main"
+    wait_for_window_state "$main" Normal
+    wait_for_window_state "$modal" Normal
+    sleep 0.5
+    keep_screenshot "restored-with-$name.png"
+    [ "$(topmost_window)" = "$modal" ] || fail "the $name is not on top after restoring"
+    [ "$(xdotool getactivewindow)" = "$modal" ] || fail "the $name is not active after restoring"
+    [ "$(window_area "$modal")" = "$before" ] || fail "the $name moved: $before, now $(window_area "$modal")"
+}
+
+# The help window.
+click_in_window "$main" 584 24
+help=$(wait_for_window "Hilfe zu Rundal")
+minimise_and_restore "$help" "help window"
+# Still modal: a click on "Zyklen erstellen" does nothing.
+click_in_window "$main" 276 24
+sleep 1
+# "Schließen": 200, 8 in the bottom strip of 50 pixels, 145 × 33.
+xdotool windowactivate --sync "$help"
+read -r _ _ _ help_height < <(window_area "$help")
+click_in_window "$help" 272 $((help_height - 50 + 24))
+wait_for_window_gone "Hilfe zu Rundal"
+sleep 0.5
+import -window root "$WORK/screen.png"
+awk -v d="$(dark_share "$WORK/screen.png" "$cycle_list")" 'BEGIN { exit !(d < 0.005) }' ||
+    fail "the main window took a click while the help window showed"
+
+# A message box: the modulus 0 is refused in a plain box.
+click_in_window "$main" 128 22
+xdotool key --delay 50 ctrl+a 0 Return
+box=$(wait_for_window "rundal")
+minimise_and_restore "$box" "message box"
+xdotool key Return
+wait_for_window_gone "rundal"
+
+# The main window takes input again and ends the program.
+click_in_window "$main" 624 24
+expect_exit_code 0
+echo "PASS"
