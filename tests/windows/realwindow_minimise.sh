@@ -38,7 +38,7 @@ minimise_and_restore() {
 # The help window.
 click_in_window "$main" 584 24
 help=$(wait_for_window "Hilfe zu Rundal")
-minimise_and_restore "$help" "help window"
+minimise_and_restore "$help" help-window
 # Still modal: a click on "Zyklen erstellen" does nothing.
 click_in_window "$main" 276 24
 sleep 1
@@ -56,7 +56,7 @@ awk -v d="$(dark_share "$WORK/screen.png" "$cycle_list")" 'BEGIN { exit !(d < 0.
 click_in_window "$main" 128 22
 xdotool key --delay 50 ctrl+a 0 Return
 box=$(wait_for_window "rundal")
-minimise_and_restore "$box" "message box"
+minimise_and_restore "$box" message-box
 xdotool key Return
 wait_for_window_gone "rundal"
 
