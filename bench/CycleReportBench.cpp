@@ -1,5 +1,5 @@
-// How fast the whole report text comes about: the library (AnalyseModulus with
-// FormatRunLine per run, then FormatStatisticsLines) against a hand-written
+// How fast the whole report text comes about: the library (CycleReportFor, which
+// formats each run as it is followed, then the statistics) against a hand-written
 // baseline that does the same work in one loop into one reused buffer.
 //
 // Before measuring, the program checks that both produce the same text for
@@ -30,33 +30,29 @@ constexpr std::int32_t LargestCycleModulus = 251;
 constexpr double ModuliPerPass = MaxModulus - MinModulus + 1;
 
 // ---------------------------------------------------------------------------
-// The library's way: each line is handed on whole, as the command does.
+// The library's way: the report in one piece, each line a string of its own,
+// as the command hands them on.
 
 std::size_t LibraryReport(std::int32_t modulus)
 {
+    const TCycleReport report = CycleReportFor(modulus);
+    benchmark::DoNotOptimize(report.CycleLines.data());
     std::size_t characters = 0;
-    const auto counts = AnalyseModulus(modulus, [&characters](const TPowerRun &run) {
-        const std::string line = FormatRunLine(run);
-        benchmark::DoNotOptimize(line.data());
-        characters += line.size() + 1;
-    });
-    for (const auto &line : FormatStatisticsLines(counts)) {
-        benchmark::DoNotOptimize(line.data());
-        characters += line.size() + 1;
-    }
+    for (const auto *lines : {&report.CycleLines, &report.StatisticsLines})
+        for (const auto &line : *lines)
+            characters += line.size() + 1;
     return characters;
 }
 
 std::string LibraryText(std::int32_t modulus)
 {
+    const TCycleReport report = CycleReportFor(modulus);
     std::string text;
-    const auto counts = AnalyseModulus(modulus, [&text](const TPowerRun &run) {
-        text += FormatRunLine(run);
-        text += '\n';
-    });
-    for (const auto &line : FormatStatisticsLines(counts)) {
-        text += line;
-        text += '\n';
+    for (const auto *lines : {&report.CycleLines, &report.StatisticsLines}) {
+        for (const auto &line : *lines) {
+            text += line;
+            text += '\n';
+        }
     }
     return text;
 }

@@ -1,7 +1,6 @@
 // Filling the cycle list line by line, as the create-cycles command does, against
 // handing a plain QPlainTextEdit the same text in one piece. Both end once the
 // control has been laid out and painted.
-#include "cycles/CycleAnalysis.h"
 #include "cycles/CycleReport.h"
 #include "platform/Memo.h"
 
@@ -23,9 +22,8 @@ const QStringList &CycleLines()
 {
     static const QStringList lines = [] {
         QStringList result;
-        rundal::AnalyseModulus(Modulus, [&result](const rundal::TPowerRun &run) {
-            result.append(QString::fromUtf8(rundal::FormatRunLine(run)));
-        });
+        for (const std::string &line : rundal::CycleReportFor(Modulus).CycleLines)
+            result.append(QString::fromStdString(line));
         return result;
     }();
     return lines;

@@ -99,4 +99,13 @@ std::vector<std::string> FormatStatisticsLines(const TCycleLengthCounts &counts)
     return lines;
 }
 
+TCycleReport CycleReportFor(std::int32_t modulus)
+{
+    TCycleReport report;
+    const TCycleLengthCounts counts = AnalyseModulus(
+        modulus, [&report](const TPowerRun &run) { report.CycleLines.push_back(FormatRunLine(run)); });
+    report.StatisticsLines = FormatStatisticsLines(counts);
+    return report;
+}
+
 } // namespace rundal

@@ -1,6 +1,7 @@
 // The create-cycles command, run against a host that records every call.
 
 #include "cycles/CycleCommand.h"
+#include "cycles/CycleReport.h"
 
 #include <gtest/gtest.h>
 
@@ -180,6 +181,20 @@ TEST(CreateCycles, HandlesTheLargestModulus)
     EXPECT_EQ(host.Statistics.Lines, (TLines{"  16 (120)", "   8 (60)", "   4 (48)", "   2 (19)", "   1 (7)"}));
     EXPECT_EQ(host.Log.size(), 5u + 254u + 5u + 2u);
     EXPECT_EQ(host.Log.back(), "FocusModulusField");
+}
+
+// The widget tests and the benchmarks take their expected lists from the
+// report in one piece; it must be exactly what a run leaves in the lists.
+TEST(CreateCycles, FillsTheListsWithTheReportInOnePiece)
+{
+    for (std::int32_t modulus = MinModulus; modulus <= MaxModulus; ++modulus) {
+        TRecordingHost host(modulus);
+        ShowEarlierResult(host);
+        CreateCycles(host);
+        const TCycleReport report = CycleReportFor(modulus);
+        EXPECT_EQ(host.Cycles.Lines, report.CycleLines) << "n = " << modulus;
+        EXPECT_EQ(host.Statistics.Lines, report.StatisticsLines) << "n = " << modulus;
+    }
 }
 
 } // namespace

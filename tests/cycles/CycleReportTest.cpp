@@ -18,20 +18,6 @@ namespace {
 
 using TLines = std::vector<std::string>;
 
-struct TReport {
-    TLines CycleLines;
-    TLines StatisticsLines;
-};
-
-TReport ReportFor(std::int32_t modulus)
-{
-    TReport report;
-    const auto counts = AnalyseModulus(
-        modulus, [&report](const TPowerRun &run) { report.CycleLines.push_back(FormatRunLine(run)); });
-    report.StatisticsLines = FormatStatisticsLines(counts);
-    return report;
-}
-
 TCycleLengthCounts CountsOf(std::initializer_list<std::pair<std::int32_t, int>> lengthsAndTimes)
 {
     TCycleLengthCounts counts;
@@ -75,7 +61,7 @@ TEST(CycleReport, WritesBothListsOfSmallModuliExactly)
     };
     for (const auto &expected : expectedReports) {
         SCOPED_TRACE("n = " + std::to_string(expected.Modulus));
-        const auto report = ReportFor(expected.Modulus);
+        const auto report = CycleReportFor(expected.Modulus);
         EXPECT_EQ(report.CycleLines, expected.CycleLines);
         EXPECT_EQ(report.StatisticsLines, expected.StatisticsLines);
     }
@@ -83,9 +69,9 @@ TEST(CycleReport, WritesBothListsOfSmallModuliExactly)
 
 TEST(CycleReport, WritesTheStatisticsOfLargeModuliExactly)
 {
-    EXPECT_EQ(ReportFor(128).StatisticsLines,
+    EXPECT_EQ(CycleReportFor(128).StatisticsLines,
               (TLines{"  32 (32)", "  16 (16)", "   8 (8)", "   4 (4)", "   2 (3)", "   1 (1)", "  63 Schleifen"}));
-    EXPECT_EQ(ReportFor(251).StatisticsLines, (TLines{" 250 (100)", " 125 (100)", "  50 (20)", "  25 (20)",
+    EXPECT_EQ(CycleReportFor(251).StatisticsLines, (TLines{" 250 (100)", " 125 (100)", "  50 (20)", "  25 (20)",
                                                       "  10 (4)", "   5 (4)", "   2 (1)", "   1 (1)"}));
 }
 
@@ -93,7 +79,7 @@ TEST(CycleReport, WritesTheLongCyclesOfModulus251Whole)
 {
     // The 100 primitive roots run through all 250 units 1 … 250:
     // 9 + 90·2 + 151·3 digits, 249 separators and the two brackets.
-    const auto lines = ReportFor(251).CycleLines;
+    const auto lines = CycleReportFor(251).CycleLines;
     const auto isLongest = [](const std::string &line) { return line.size() == 1142; };
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(), isLongest), 100);
     EXPECT_EQ(std::max_element(lines.begin(), lines.end(),
