@@ -6,8 +6,8 @@
 // text), as Latin-1, and as raw UTF-16 code units, which reaches every code
 // unit, unpaired surrogates and the digits of other scripts included.
 
-#include "tests/robustness/IntegerTextOracle.h"
-#include "ui/MathEdit.h"
+#include "tests/support/IntegerTextOracle.h"
+#include "ui/IntegerText.h"
 
 #include <QString>
 
@@ -31,7 +31,7 @@ void Fail(const char *what, QStringView text)
 
 void Check(QStringView text)
 {
-    const auto actual = TIntEdit::ParseInteger(text);
+    const auto actual = ParseIntegerText(text);
     const auto expected =
         rundal::oracle::ReadIntegerText(std::u16string_view(text.utf16(), std::size_t(text.size())));
     if (actual != expected) {
@@ -40,7 +40,7 @@ void Check(QStringView text)
                      expected ? "" : "invalid/", expected ? static_cast<long long>(*expected) : 0LL);
         Fail("Readings differ", text);
     }
-    if (actual && TIntEdit::ParseInteger(QString::number(*actual)) != actual)
+    if (actual && ParseIntegerText(QString::number(*actual)) != actual)
         Fail("The decimal form does not read back", text);
 }
 

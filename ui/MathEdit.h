@@ -3,10 +3,7 @@
 
 #include "platform/Edit.h"
 
-#include <QStringView>
-
 #include <cstdint>
-#include <optional>
 
 class TIntEdit : public TEdit {
     Q_OBJECT
@@ -21,13 +18,6 @@ public:
     std::int32_t Value();
     // Sets the text to the value's decimal form.
     void SetValue(std::int32_t value);
-
-    // Reads an integer text: leading blanks, then either "$" and up to eight
-    // significant hexadecimal digits (a 32-bit pattern, two's complement), or
-    // an optional sign and decimal digits; nothing after the last digit.
-    static std::optional<std::int32_t> ParseInteger(QStringView text);
-    // The message for a text that is no valid integer.
-    static QString InvalidTextMessage(const QString &text);
 
 protected:
     // Lets only digits, Backspace and a sign at the very beginning through.

@@ -74,7 +74,7 @@ QAbstractButton *CloseWithKey(TMessageBox &box, Qt::Key key)
 
 } // namespace
 
-class TApplicationTest : public QObject {
+class TApplicationTest : public TWidgetSuite {
     Q_OBJECT
 
 private slots:

@@ -75,7 +75,7 @@ bool ContainsColour(const QImage &image, const QColor &colour)
 
 } // namespace
 
-class TControlsTest : public QObject {
+class TControlsTest : public TWidgetSuite {
     Q_OBJECT
 
 private slots:

@@ -108,7 +108,7 @@ void ClickThroughWindowSystem(QWidget *control)
 
 } // namespace
 
-class TFormTest : public QObject {
+class TFormTest : public TWidgetSuite {
     Q_OBJECT
 
 private slots:

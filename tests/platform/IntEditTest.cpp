@@ -1,8 +1,10 @@
 // The integer field: its text syntax, its key filter with real key events, and
 // what a read of Value does on a valid and on an invalid text.
+#include "tests/support/KnownIntegerTexts.h"
 #include "tests/support/TestSupport.h"
 
 #include "platform/Form.h"
+#include "ui/IntegerText.h"
 #include "ui/MathEdit.h"
 
 #include <QApplication>
@@ -12,6 +14,7 @@
 
 #include <limits>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -42,12 +45,14 @@ QString FullwidthThree() { return QString(QChar(0xFF13)); }
 
 } // namespace
 
-class TIntEditTest : public QObject {
+Q_DECLARE_METATYPE(std::optional<std::int32_t>)
+
+class TIntEditTest : public TWidgetSuite {
     Q_OBJECT
 
 private slots:
-    void parseInteger_data();
-    void parseInteger();
+    void value_readsKnownTexts_data();
+    void value_readsKnownTexts();
 
     void keyFilter_data();
     void keyFilter();
@@ -67,72 +72,28 @@ private slots:
     void freshField_showsZero();
 };
 
-void TIntEditTest::parseInteger_data()
+void TIntEditTest::value_readsKnownTexts_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("valid");
-    QTest::addColumn<int>("value");
-
-    // Valid forms.
-    QTest::newRow("blanks before 21") << "  21" << true << 21;
-    QTest::newRow("plus sign") << "+21" << true << 21;
-    QTest::newRow("minus zero") << "-0" << true << 0;
-    QTest::newRow("leading zeros 007") << "007" << true << 7;
-    QTest::newRow("leading zero stays decimal") << "010" << true << 10;
-    QTest::newRow("hex $15") << "$15" << true << 21;
-    QTest::newRow("hex lower case $ff") << "$ff" << true << 255;
-    QTest::newRow("blanks before $1F") << "  $1F" << true << 31;
-    QTest::newRow("one blank before $1F") << " $1F" << true << 31;
-    QTest::newRow("hex all ones") << "$FFFFFFFF" << true << -1;
-    QTest::newRow("hex largest positive") << "$7FFFFFFF" << true << 2147483647;
-    QTest::newRow("hex smallest") << "$80000000" << true << std::numeric_limits<int>::min();
-    QTest::newRow("hex leading zeros") << "$000000000FF" << true << 255;
-    QTest::newRow("largest") << "2147483647" << true << 2147483647;
-    QTest::newRow("largest with plus") << "+2147483647" << true << 2147483647;
-    QTest::newRow("negative largest") << "-2147483647" << true << -2147483647;
-    QTest::newRow("smallest, decimal") << "-2147483648" << true << std::numeric_limits<int>::min();
-    QTest::newRow("largest with leading zeros") << "0002147483647" << true << 2147483647;
-
-    // Invalid forms.
-    QTest::newRow("empty") << "" << false << 0;
-    QTest::newRow("three blanks") << "   " << false << 0;
-    QTest::newRow("blank behind") << "21 " << false << 0;
-    QTest::newRow("blank between sign and digits") << "- 5" << false << 0;
-    QTest::newRow("two signs") << "+-5" << false << 0;
-    QTest::newRow("minus before $") << "-$15" << false << 0;
-    QTest::newRow("plus before $") << "+$15" << false << 0;
-    QTest::newRow("blank after $") << "$ 1F" << false << 0;
-    QTest::newRow("0x prefix") << "0x15" << false << 0;
-    QTest::newRow("x prefix") << "x15" << false << 0;
-    QTest::newRow("decimal point") << "1.5" << false << 0;
-    QTest::newRow("digit group separator") << "1,500" << false << 0;
-    QTest::newRow("exponent") << "1e3" << false << 0;
-    QTest::newRow("hex letter in decimal") << "1F" << false << 0;
-    QTest::newRow("one above largest") << "2147483648" << false << 0;
-    QTest::newRow("far above largest") << "99999999999999999999" << false << 0;
-    QTest::newRow("one below smallest") << "-2147483649" << false << 0;
-    QTest::newRow("hex nine digits") << "$100000000" << false << 0;
-    QTest::newRow("hex g") << "$1G" << false << 0;
-    QTest::newRow("$ alone") << "$" << false << 0;
-    QTest::newRow("minus alone") << "-" << false << 0;
-    QTest::newRow("plus alone") << "+" << false << 0;
-    QTest::newRow("tab before 21") << "\t21" << false << 0;
-    QTest::newRow("no-break space before 21") << QString(QChar(0x00A0)) + "21" << false << 0;
-    QTest::newRow("Arabic-Indic digit") << ArabicIndicThree() << false << 0;
-    QTest::newRow("fullwidth digit") << FullwidthThree() << false << 0;
-    QTest::newRow("fullwidth digit after 2") << "2" + FullwidthThree() << false << 0;
+    QTest::addColumn<std::optional<std::int32_t>>("expected");
+    for (const TKnownIntegerText &known : KnownIntegerTexts())
+        QTest::newRow(known.Name) << known.Text << known.Value;
 }
 
-void TIntEditTest::parseInteger()
+void TIntEditTest::value_readsKnownTexts()
 {
     QFETCH(QString, text);
-    QFETCH(bool, valid);
-    QFETCH(int, value);
+    QFETCH(std::optional<std::int32_t>, expected);
+    // No known text reads as this, so a fallback shows.
+    constexpr std::int32_t lastValid = 4711;
+    TIntEdit field;
+    field.SetValue(lastValid);
+    TRecordingAlerts alerts;
 
-    const std::optional<std::int32_t> parsed = TIntEdit::ParseInteger(text);
-    QCOMPARE(parsed.has_value(), valid);
-    if (valid)
-        QCOMPARE(*parsed, value);
+    field.SetText(text);
+
+    QCOMPARE(field.Value(), expected.value_or(lastValid));
+    QCOMPARE(alerts.Texts(), expected ? QStringList() : QStringList{InvalidIntegerTextMessage(text)});
 }
 
 void TIntEditTest::keyFilter_data()

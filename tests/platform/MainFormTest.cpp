@@ -50,17 +50,19 @@ bool RunUntilClosed(const std::function<void()> &closeIt)
 
 } // namespace
 
-class TMainFormTest : public QObject {
+class TMainFormTest : public TWidgetSuite {
     Q_OBJECT
 
+protected:
+    void InitSuite() override;
+
 private slots:
-    void initTestCase();
     void otherWindowClose_onlyHidesIt();
     void closeButton_endsTheEventLoop();
     void closeBox_endsTheEventLoop();
 };
 
-void TMainFormTest::initTestCase()
+void TMainFormTest::InitSuite()
 {
     Application()->CreateForm(MainWindow);
     Application()->CreateForm(OtherWindow);

@@ -66,13 +66,13 @@ void VerifyDrawnPixelForPixel(const QImage &painted, const QImage &expected, QPo
 
 } // namespace
 
-class TPixelScalingTest : public QObject {
+class TPixelScalingTest : public TWidgetSuite {
     Q_OBJECT
 
     qreal FScale = 1;
 
-private slots:
-    void initTestCase()
+protected:
+    void InitSuite() override
     {
         TForm probe;
         probe.show();
@@ -81,6 +81,7 @@ private slots:
         qInfo("screen scale %g", FScale);
     }
 
+private slots:
     void bitBtnDrawsItsPicturePixelForPixel()
     {
         TForm form;

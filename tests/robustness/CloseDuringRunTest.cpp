@@ -3,16 +3,17 @@
 // back in its event loop. Ending the loop is final for the application
 // object, so this scenario has an executable of its own.
 
-#include "tests/robustness/MainWindowKit.h"
 #include "tests/robustness/WaitingInput.h"
+#include "tests/support/ProgramKit.h"
 #include "tests/support/TestSupport.h"
 
 #include <QCloseEvent>
 #include <QTimer>
 
+using namespace kit;
 using namespace robustness;
 
-class TCloseDuringRunTest : public QObject {
+class TCloseDuringRunTest : public TWidgetSuite {
     Q_OBJECT
 
 private slots:
@@ -21,39 +22,41 @@ private slots:
 
 void TCloseDuringRunTest::closeWaitingDuringRunEndsProgramAfterIt()
 {
-    QVERIFY(StartProgram(Form1, false));
-    const TMainWindowParts parts(Form1);
+    QVERIFY(StartProgram(TStartUp::LeaveItToRun));
     TRecordingAlerts alerts;
-    parts.Field->SetText(QStringLiteral("255"));
+    ModulusField()->SetText(QStringLiteral("255"));
 
     bool closedInside = false;
     bool terminatedAfterCommand = false;
-    TListContent listsAfterCommand;
+    TLists listsAfterCommand;
     QTimer::singleShot(0, [&] {
         // The window system asks the main window to close, as its close box
         // does; the request waits in the queue while the command runs.
         QCoreApplication::postEvent(Form1->windowHandle(), new QCloseEvent); // the queue owns it
         WhenEventsAreHandled([&] {
-            closedInside = Application()->Terminated() && ListsOf(parts) == TListContent{};
+            closedInside = Application()->Terminated() && ListsShown() == TLists{};
         });
-        QTest::keyClick(parts.Field, Qt::Key_Return);
+        QTest::keyClick(ModulusField(), Qt::Key_Return);
         terminatedAfterCommand = Application()->Terminated();
-        listsAfterCommand = ListsOf(parts);
+        listsAfterCommand = ListsShown();
     });
     // Should the loop not end, this ends it, and the checks below fail.
     bool watchdogFired = false;
-    QTimer::singleShot(30000, [&] {
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [&] {
         watchdogFired = true;
         QCoreApplication::exit(1);
     });
+    watchdog.start(30000);
 
     Application()->Run();
 
     QVERIFY(!watchdogFired);
     QVERIFY(closedInside);
     QVERIFY(terminatedAfterCommand);
-    QCOMPARE(listsAfterCommand.Cycles, FreshLists(255).Cycles);
-    QCOMPARE(listsAfterCommand.Statistics, FreshLists(255).Statistics);
+    QCOMPARE(listsAfterCommand.CycleLines, ReportFor(255).CycleLines);
+    QCOMPARE(listsAfterCommand.StatisticsLines, ReportFor(255).StatisticsLines);
     QVERIFY(alerts.Messages.isEmpty());
     QVERIFY(Application()->Terminated());
 }

@@ -3,13 +3,14 @@
 // changed, and the program takes input again, so that the next run repairs the
 // lists.
 
-#include "tests/robustness/MainWindowKit.h"
 #include "tests/robustness/WaitingInput.h"
+#include "tests/support/ProgramKit.h"
 #include "tests/support/TestSupport.h"
 
 #include <stdexcept>
 #include <string>
 
+using namespace kit;
 using namespace robustness;
 
 namespace {
@@ -61,38 +62,37 @@ TFaultyForm1 *FaultyForm1 = nullptr;
 
 } // namespace
 
-class THandlerErrorTest : public QObject {
+class THandlerErrorTest : public TWidgetSuite {
     Q_OBJECT
 
+protected:
+    void InitSuite() override;
+    void InitTest() override;
+
 private slots:
-    void initTestCase();
-    void init();
     void errorsInRunLeaveWhatChanged_data();
     void errorsInRunLeaveWhatChanged();
     void errorInEventHandledDuringRun();
 
 private:
-    void Press() { QTest::keyClick(FParts->Field, Qt::Key_Return); }
-
-    std::unique_ptr<TMainWindowParts> FParts;
+    void Press() { QTest::keyClick(ModulusField(), Qt::Key_Return); }
 };
 
-void THandlerErrorTest::initTestCase()
+void THandlerErrorTest::InitSuite()
 {
     QVERIFY(StartProgram(FaultyForm1));
-    FParts = std::make_unique<TMainWindowParts>(FaultyForm1);
 }
 
-void THandlerErrorTest::init()
+void THandlerErrorTest::InitTest()
 {
     // A valid run for 12 first, so that the lists hold something to lose.
     FaultyForm1->FaultyCycles.ThrowAtLine = 0;
     FaultyForm1->FaultyStatistics.ThrowAtLine = 0;
     TRecordingAlerts alerts;
-    FParts->Field->SetText(QStringLiteral("12"));
+    ModulusField()->SetText(QStringLiteral("12"));
     Press();
     QVERIFY(alerts.Messages.isEmpty());
-    QCOMPARE(ListsOf(*FParts), FreshLists(12));
+    QCOMPARE(ListsShown(), ReportFor(12));
 }
 
 void THandlerErrorTest::errorsInRunLeaveWhatChanged_data()
@@ -126,14 +126,14 @@ void THandlerErrorTest::errorsInRunLeaveWhatChanged()
     faulty.Message = message.toStdString();
 
     // What a failing run leaves: the lines added before the error.
-    const TListContent fresh = FreshLists(modulus);
-    const TListContent leftOver =
-        inStatistics ? TListContent{fresh.Cycles, fresh.Statistics.mid(0, atLine - 1)}
-                     : TListContent{fresh.Cycles.mid(0, atLine - 1), {}};
+    const TLists fresh = ReportFor(modulus);
+    const TLists leftOver =
+        inStatistics ? TLists{fresh.CycleLines, fresh.StatisticsLines.mid(0, atLine - 1)}
+                     : TLists{fresh.CycleLines.mid(0, atLine - 1), {}};
 
     TRecordingAlerts alerts;
-    ClearField(FParts->Field);
-    QTest::keyClicks(FParts->Field, QString::number(modulus));
+    ClearField(ModulusField());
+    QTest::keyClicks(ModulusField(), QString::number(modulus));
     for (int attempt = 1; attempt <= 3; ++attempt) {
         Press();
         QCOMPARE(alerts.Messages.size(), attempt);
@@ -141,26 +141,26 @@ void THandlerErrorTest::errorsInRunLeaveWhatChanged()
         QCOMPARE(shown.Kind, TMessageKind::mkHandlerError);
         QCOMPARE(shown.Caption, Application()->Title());
         QCOMPARE(shown.Text, shownText);
-        QCOMPARE(FParts->CycleMemo->Lines(), leftOver.Cycles);
-        QCOMPARE(FParts->StatisticsMemo->Lines(), leftOver.Statistics);
-        QCOMPARE(FParts->Field->Text(), QString::number(modulus));
+        QCOMPARE(CycleMemo()->Lines(), leftOver.CycleLines);
+        QCOMPARE(StatisticsMemo()->Lines(), leftOver.StatisticsLines);
+        QCOMPARE(ModulusField()->Text(), QString::number(modulus));
     }
 
     // The field takes typed input again, and the next run repairs both lists.
     faulty.ThrowAtLine = 0;
-    ClearField(FParts->Field);
-    QTest::keyClicks(FParts->Field, QString::number(modulus));
+    ClearField(ModulusField());
+    QTest::keyClicks(ModulusField(), QString::number(modulus));
     Press();
     QCOMPARE(alerts.Messages.size(), 3);
     QCOMPARE(alerts.Beeps, 0);
-    QCOMPARE(ListsOf(*FParts), fresh);
-    QCOMPARE(FParts->Field->selectedText(), QString::number(modulus));
+    QCOMPARE(ListsShown(), fresh);
+    QCOMPARE(ModulusField()->selectedText(), QString::number(modulus));
 }
 
 void THandlerErrorTest::errorInEventHandledDuringRun()
 {
     TRecordingAlerts alerts;
-    FParts->Field->SetText(QStringLiteral("21"));
+    ModulusField()->SetText(QStringLiteral("21"));
     WhenEventsAreHandled([] { throw std::runtime_error("Ereignis fehlgeschlagen"); });
 
     Press();
@@ -170,8 +170,8 @@ void THandlerErrorTest::errorInEventHandledDuringRun()
     QCOMPARE(alerts.Messages[0].Caption, Application()->Title());
     QCOMPARE(alerts.Messages[0].Text, QStringLiteral("Ereignis fehlgeschlagen."));
     // The error belonged to that event alone: the command ran to its end.
-    QCOMPARE(ListsOf(*FParts), FreshLists(21));
-    QCOMPARE(FParts->Field->selectedText(), QStringLiteral("21"));
+    QCOMPARE(ListsShown(), ReportFor(21));
+    QCOMPARE(ModulusField()->selectedText(), QStringLiteral("21"));
 }
 
 RUNDAL_TEST_MAIN(THandlerErrorTest)

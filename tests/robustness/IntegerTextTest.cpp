@@ -2,8 +2,9 @@
 // of the syntax: first both against the texts whose values are known, then the
 // field against the independent reading on many generated texts.
 
-#include "tests/robustness/IntegerTextOracle.h"
-#include "ui/MathEdit.h"
+#include "tests/support/IntegerTextOracle.h"
+#include "tests/support/KnownIntegerTexts.h"
+#include "ui/IntegerText.h"
 
 #include <QTest>
 
@@ -99,6 +100,8 @@ private:
 
 } // namespace
 
+Q_DECLARE_METATYPE(std::optional<std::int32_t>)
+
 class TIntegerTextTest : public QObject {
     Q_OBJECT
 
@@ -111,65 +114,18 @@ private slots:
 void TIntegerTextTest::knownTexts_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("valid");
-    QTest::addColumn<int>("value");
-
-    const auto valid = [](const char *name, const QString &text, int value) {
-        QTest::newRow(name) << text << true << value;
-    };
-    const auto invalid = [](const char *name, const QString &text) {
-        QTest::newRow(name) << text << false << 0;
-    };
-    valid("blanks before", QStringLiteral("  21"), 21);
-    valid("plus", QStringLiteral("+21"), 21);
-    valid("minus zero", QStringLiteral("-0"), 0);
-    valid("leading zeros", QStringLiteral("007"), 7);
-    valid("leading zero stays decimal", QStringLiteral("010"), 10);
-    valid("hexadecimal", QStringLiteral("$15"), 21);
-    valid("lower-case hexadecimal", QStringLiteral("$ff"), 255);
-    valid("blanks before hexadecimal", QStringLiteral("  $1F"), 31);
-    valid("largest pattern", QStringLiteral("$FFFFFFFF"), -1);
-    valid("sign bit pattern", QStringLiteral("$80000000"), std::numeric_limits<std::int32_t>::min());
-    valid("long hexadecimal zeros", QStringLiteral("$000000000000007FFFFFFF"), 2147483647);
-    valid("largest", QStringLiteral("2147483647"), 2147483647);
-    valid("negated largest", QStringLiteral("-2147483647"), -2147483647);
-    valid("smallest", QStringLiteral("-2147483648"), std::numeric_limits<std::int32_t>::min());
-    valid("long decimal zeros", QStringLiteral("-0000000000002147483648"),
-          std::numeric_limits<std::int32_t>::min());
-    invalid("empty", QString());
-    invalid("blanks alone", QStringLiteral("   "));
-    invalid("blank behind", QStringLiteral("21 "));
-    invalid("blank after sign", QStringLiteral("- 5"));
-    invalid("two signs", QStringLiteral("+-5"));
-    invalid("sign before dollar", QStringLiteral("-$15"));
-    invalid("blank after dollar", QStringLiteral("$ 1F"));
-    invalid("0x prefix", QStringLiteral("0x15"));
-    invalid("decimal point", QStringLiteral("1.5"));
-    invalid("exponent", QStringLiteral("1e3"));
-    invalid("one above largest", QStringLiteral("2147483648"));
-    invalid("one below smallest", QStringLiteral("-2147483649"));
-    invalid("nine hexadecimal digits", QStringLiteral("$100000000"));
-    invalid("dollar alone", QStringLiteral("$"));
-    invalid("sign alone", QStringLiteral("-"));
-    invalid("tab before", QStringLiteral("\t21"));
-    invalid("no-break space before", QStringLiteral("\u00A021"));
-    invalid("Arabic-Indic digits", QStringLiteral("\u0662\u0661"));
-    invalid("fullwidth digits", QStringLiteral("\uFF12\uFF11"));
-    invalid("superscript two", QStringLiteral("2\u00B2"));
-    invalid("minus sign character", QStringLiteral("\u22125"));
-    invalid("null character behind", QStringLiteral("21") + QChar(u'\0'));
+    QTest::addColumn<std::optional<std::int32_t>>("expected");
+    for (const TKnownIntegerText &known : KnownIntegerTexts())
+        QTest::newRow(known.Name) << known.Text << known.Value;
 }
 
 void TIntegerTextTest::knownTexts()
 {
     QFETCH(QString, text);
-    QFETCH(bool, valid);
-    QFETCH(int, value);
-    const std::optional<std::int32_t> expected =
-        valid ? std::optional<std::int32_t>(value) : std::nullopt;
+    QFETCH(std::optional<std::int32_t>, expected);
 
     QCOMPARE(OracleReading(text), expected);
-    QCOMPARE(TIntEdit::ParseInteger(text), expected);
+    QCOMPARE(ParseIntegerText(text), expected);
 }
 
 void TIntegerTextTest::generatedTextsReadAlike()
@@ -181,7 +137,7 @@ void TIntegerTextTest::generatedTextsReadAlike()
     for (int i = 0; i < count; ++i) {
         const QString text = generator.Next();
         const auto expected = OracleReading(text);
-        const auto actual = TIntEdit::ParseInteger(text);
+        const auto actual = ParseIntegerText(text);
         if (actual != expected) {
             const QString actualText = actual ? QString::number(*actual) : QStringLiteral("invalid");
             const QString expectedText =

@@ -2,27 +2,15 @@
 // window, then the command pressed. The field must refuse it in one error box,
 // keep it, and the lists must keep what the last valid run put there.
 
-#include "tests/robustness/MainWindowKit.h"
+#include "tests/support/ProgramKit.h"
 #include "tests/support/TestSupport.h"
 
 #include <QMessageBox>
 #include <QTimer>
 
-#include <memory>
-
-using namespace robustness;
+using namespace kit;
 
 namespace {
-
-enum class TPress { Click, Enter };
-
-void Press(const TMainWindowParts &parts, TPress press)
-{
-    if (press == TPress::Click)
-        QTest::mouseClick(parts.CreateButton, Qt::LeftButton);
-    else
-        QTest::keyClick(parts.Field, Qt::Key_Return);
-}
 
 // Exactly the maximum length of the field, from characters of several scripts.
 QString LongMixedText()
@@ -38,14 +26,16 @@ QString LongMixedText()
 
 } // namespace
 
-Q_DECLARE_METATYPE(TPress)
+Q_DECLARE_METATYPE(kit::TPress)
 
-class TPastedTextTest : public QObject {
+class TPastedTextTest : public TWidgetSuite {
     Q_OBJECT
 
+protected:
+    void InitSuite() override;
+    void InitTest() override;
+
 private slots:
-    void initTestCase();
-    void init();
     void pastedTextIsRefusedOnce_data();
     void pastedTextIsRefusedOnce();
     void realErrorBoxClosesWithEnter();
@@ -53,17 +43,14 @@ private slots:
 private:
     // A valid run for 21, so that the lists have content to keep.
     void RunFor21();
-
-    std::unique_ptr<TMainWindowParts> FParts;
 };
 
-void TPastedTextTest::initTestCase()
+void TPastedTextTest::InitSuite()
 {
-    QVERIFY(StartProgram(Form1));
-    FParts = std::make_unique<TMainWindowParts>(Form1);
+    QVERIFY(StartProgram());
 }
 
-void TPastedTextTest::init()
+void TPastedTextTest::InitTest()
 {
     RunFor21();
 }
@@ -71,10 +58,10 @@ void TPastedTextTest::init()
 void TPastedTextTest::RunFor21()
 {
     TRecordingAlerts alerts;
-    FParts->Field->SetText(QStringLiteral("21"));
-    QTest::keyClick(FParts->Field, Qt::Key_Return);
+    ModulusField()->SetText(QStringLiteral("21"));
+    QTest::keyClick(ModulusField(), Qt::Key_Return);
     QVERIFY(alerts.Messages.isEmpty());
-    QCOMPARE(ListsOf(*FParts), FreshLists(21));
+    QCOMPARE(ListsShown(), ReportFor(21));
 }
 
 void TPastedTextTest::pastedTextIsRefusedOnce_data()
@@ -99,8 +86,8 @@ void TPastedTextTest::pastedTextIsRefusedOnce_data()
     // Click and Enter alternate: a press by mouse must not stop Enter from
     // pressing the command afterwards.
     for (const auto &[name, text] : texts) {
-        QTest::addRow("%s, click", name) << text << TPress::Click;
-        QTest::addRow("%s, Enter", name) << text << TPress::Enter;
+        QTest::addRow("%s, click", name) << text << TPress::ByClick;
+        QTest::addRow("%s, Enter", name) << text << TPress::ByEnterInField;
     }
 }
 
@@ -108,30 +95,30 @@ void TPastedTextTest::pastedTextIsRefusedOnce()
 {
     QFETCH(QString, text);
     QFETCH(TPress, press);
-    const TListContent before = ListsOf(*FParts);
+    const TLists before = ListsShown();
 
     TRecordingAlerts alerts;
-    PasteIntoField(FParts->Field, text);
-    QCOMPARE(FParts->Field->Text(), text);
-    Press(*FParts, press);
+    PasteIntoField(ModulusField(), text);
+    QCOMPARE(ModulusField()->Text(), text);
+    PressCreateCycles(press);
 
     QCOMPARE(alerts.Messages.size(), 1);
     QCOMPARE(alerts.Messages[0].Kind, TMessageKind::mkError);
     QCOMPARE(alerts.Messages[0].Caption, QStringLiteral("Fehler"));
-    QCOMPARE(alerts.Messages[0].Text, InvalidIntegerText(text));
+    QCOMPARE(alerts.Messages[0].Text, InvalidIntegerTextMessage(text));
     QCOMPARE(alerts.Beeps, 0);
     // The run went on with the last valid value, 21, which gives the same lists.
-    QCOMPARE(ListsOf(*FParts), before);
-    QCOMPARE(FParts->Field->Text(), text);
-    QCOMPARE(FParts->Field->selectedText(), text);
-    QCOMPARE(Form1->focusWidget(), FParts->Field);
+    QCOMPARE(ListsShown(), before);
+    QCOMPARE(ModulusField()->Text(), text);
+    QCOMPARE(ModulusField()->selectedText(), text);
+    QCOMPARE(Form1->focusWidget(), ModulusField());
 }
 
 void TPastedTextTest::realErrorBoxClosesWithEnter()
 {
     const QString text = QStringLiteral("\u0662\u0661 \u0645\u0631\u062D\u0628\u0627");
-    const TListContent before = ListsOf(*FParts);
-    PasteIntoField(FParts->Field, text);
+    const TLists before = ListsShown();
+    PasteIntoField(ModulusField(), text);
 
     QString caption;
     QString shownText;
@@ -155,17 +142,17 @@ void TPastedTextTest::realErrorBoxClosesWithEnter()
     });
     guard.start(50);
 
-    QTest::keyClick(FParts->Field, Qt::Key_Return);
+    QTest::keyClick(ModulusField(), Qt::Key_Return);
     guard.stop();
 
     QCOMPARE(caption, QStringLiteral("Fehler"));
-    QCOMPARE(shownText, InvalidIntegerText(text));
+    QCOMPARE(shownText, InvalidIntegerTextMessage(text));
     QCOMPARE(icon, QMessageBox::Critical);
     QCOMPARE(furtherBoxes, 0);
     QVERIFY(!QApplication::activeModalWidget());
-    QCOMPARE(ListsOf(*FParts), before);
-    QCOMPARE(FParts->Field->Text(), text);
-    QCOMPARE(Form1->focusWidget(), FParts->Field);
+    QCOMPARE(ListsShown(), before);
+    QCOMPARE(ModulusField()->Text(), text);
+    QCOMPARE(Form1->focusWidget(), ModulusField());
 }
 
 RUNDAL_TEST_MAIN(TPastedTextTest)

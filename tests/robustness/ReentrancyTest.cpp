@@ -3,14 +3,13 @@
 // input waiting there must be handled only after the command has finished, so
 // that a second run never interleaves its lines with the first.
 
-#include "tests/robustness/MainWindowKit.h"
 #include "tests/robustness/WaitingInput.h"
+#include "tests/support/ProgramKit.h"
 #include "tests/support/TestSupport.h"
 
 #include <QTimer>
 
-#include <memory>
-
+using namespace kit;
 using namespace robustness;
 
 namespace {
@@ -21,23 +20,16 @@ enum class TWaiting { SecondClick, EnterInField, TypedDigit, HelpClick };
 
 Q_DECLARE_METATYPE(TWaiting)
 
-class TReentrancyTest : public QObject {
+class TReentrancyTest : public TWidgetSuite {
     Q_OBJECT
 
+protected:
+    void InitSuite() override { QVERIFY(StartProgram()); }
+
 private slots:
-    void initTestCase();
     void inputWaitingDuringRun_data();
     void inputWaitingDuringRun();
-
-private:
-    std::unique_ptr<TMainWindowParts> FParts;
 };
-
-void TReentrancyTest::initTestCase()
-{
-    QVERIFY(StartProgram(Form1));
-    FParts = std::make_unique<TMainWindowParts>(Form1);
-}
 
 void TReentrancyTest::inputWaitingDuringRun_data()
 {
@@ -60,19 +52,19 @@ void TReentrancyTest::inputWaitingDuringRun()
     QFETCH(int, finalModulus);
     QFETCH(QString, finalText);
     TRecordingAlerts alerts;
-    FParts->Field->SetText(QStringLiteral("21"));
+    ModulusField()->SetText(QStringLiteral("21"));
 
     bool ranInside = false;
-    TListContent listsInside{{QStringLiteral("not seen")}, {}};
+    TLists listsInside{{QStringLiteral("not seen")}, {}};
     WhenEventsAreHandled([&] {
         ranInside = true;
-        listsInside = ListsOf(*FParts);
+        listsInside = ListsShown();
         if (waiting == TWaiting::SecondClick || waiting == TWaiting::EnterInField)
-            FParts->Field->SetText(QStringLiteral("12"));
+            ModulusField()->SetText(QStringLiteral("12"));
     });
     switch (waiting) {
     case TWaiting::SecondClick:
-        PostClick(FParts->CreateButton);
+        PostClick(CreateButton());
         break;
     case TWaiting::EnterInField:
         PostKey(Form1, Qt::Key_Return);
@@ -81,41 +73,41 @@ void TReentrancyTest::inputWaitingDuringRun()
         PostKey(Form1, Qt::Key_5, QStringLiteral("5"));
         break;
     case TWaiting::HelpClick:
-        PostClick(FParts->HelpButton);
+        PostClick(HelpButton());
         break;
     }
 
     // Closes the help window when it shows, noting what the lists held then.
     int helpShown = 0;
-    TListContent listsWhenHelpShown;
+    TLists listsWhenHelpShown;
     QTimer helpCloser;
     QObject::connect(&helpCloser, &QTimer::timeout, [&] {
         if (!Form2->IsShowingModal())
             return;
         ++helpShown;
-        listsWhenHelpShown = ListsOf(*FParts);
+        listsWhenHelpShown = ListsShown();
         Form2->Close();
     });
     helpCloser.start(10);
 
-    QTest::keyClick(FParts->Field, Qt::Key_Return);
+    QTest::keyClick(ModulusField(), Qt::Key_Return);
     // What still waits now runs.
-    QTRY_COMPARE_WITH_TIMEOUT(FParts->Field->Text(), finalText, 1000);
+    QTRY_COMPARE_WITH_TIMEOUT(ModulusField()->Text(), finalText, 1000);
     QTest::qWait(50);
     helpCloser.stop();
 
     QVERIFY(ranInside);
-    QCOMPARE(listsInside, TListContent{});
+    QCOMPARE(listsInside, TLists{});
     // No line twice, none from another run in between.
-    QCOMPARE(FParts->CycleMemo->Lines(), FreshLists(finalModulus).Cycles);
-    QCOMPARE(FParts->StatisticsMemo->Lines(), FreshLists(finalModulus).Statistics);
-    QCOMPARE(FParts->Field->Text(), finalText);
+    QCOMPARE(CycleMemo()->Lines(), ReportFor(finalModulus).CycleLines);
+    QCOMPARE(StatisticsMemo()->Lines(), ReportFor(finalModulus).StatisticsLines);
+    QCOMPARE(ModulusField()->Text(), finalText);
     QVERIFY(alerts.Messages.isEmpty());
     QCOMPARE(alerts.Beeps, 0);
     if (waiting == TWaiting::HelpClick) {
         QCOMPARE(helpShown, 1);
         // The help window showed after the run had filled both lists.
-        QCOMPARE(listsWhenHelpShown.Statistics, FreshLists(21).Statistics);
+        QCOMPARE(listsWhenHelpShown.StatisticsLines, ReportFor(21).StatisticsLines);
         QVERIFY(!Form2->isVisible());
     }
 }

@@ -2,24 +2,25 @@
 // every kind, each checked against the model of the field and a fresh
 // computation of the lists. bench/ runs the same soak longer, with figures.
 
-#include "tests/robustness/MainWindowSoak.h"
+#include "tests/support/MainWindowSoak.h"
+#include "tests/support/ProgramKit.h"
+#include "tests/support/TestSupport.h"
 
-#include <memory>
+using namespace kit;
 
-using namespace robustness;
-
-class TSoakTest : public QObject {
+class TSoakTest : public TWidgetSuite {
     Q_OBJECT
 
+protected:
+    void InitSuite() override { QVERIFY(StartProgram()); }
+
 private slots:
-    void initTestCase() { QVERIFY(StartProgram(Form1)); }
     void everyRunEndsAsModelled();
 };
 
 void TSoakTest::everyRunEndsAsModelled()
 {
-    const TMainWindowParts parts(Form1);
-    TMainWindowSoak soak(parts, 7);
+    TMainWindowSoak soak(7);
     for (int run = 0; run < 200; ++run)
         soak.RunOnce();
 

@@ -3,6 +3,8 @@
 // and a call that runs at the point where the command lets events through.
 #pragma once
 
+#include "tests/support/WidgetSuite.h"
+
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMetaObject>
@@ -41,9 +43,18 @@ inline void PostKey(QWidget *window, Qt::Key key, const QString &text = QString(
 
 // Runs `action` at the next handling of pending events: queued calls are not
 // user input, so inside a command it runs where the command lets events through.
+// The call belongs to the test's pending waits: should no event be handled
+// before the test ends, it is dropped there instead of running in a later test.
 inline void WhenEventsAreHandled(std::function<void()> action)
 {
-    QMetaObject::invokeMethod(qApp, std::move(action), Qt::QueuedConnection);
+    auto *wait = new QObject(TWidgetSuite::PendingWaits());
+    QMetaObject::invokeMethod(
+        wait,
+        [wait, action = std::move(action)] {
+            TWidgetSuite::Acted(wait);
+            action();
+        },
+        Qt::QueuedConnection);
 }
 
 } // namespace robustness

@@ -1,21 +1,39 @@
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QTimer>
 
-void WhenModalBoxShows(const std::function<void(QWidget *box)> &inspect)
+TRecordingAlerts::TRecordingAlerts()
+    : FPrevious(&Application()->Alerts())
+{
+    Application()->SetAlerts(this);
+}
+
+TRecordingAlerts::~TRecordingAlerts()
+{
+    Application()->SetAlerts(FPrevious);
+}
+
+void WhenModalBoxShows(const std::function<void(QWidget *box)> &inspect, std::chrono::milliseconds deadline)
 {
     // Polls, because the box appears only once the code under test runs exec().
-    auto *timer = new QTimer(qApp);
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, inspect] {
+    // The timer belongs to the suite's pending waits: it is gone once it has
+    // acted, and at the end of the test at the latest.
+    auto *poll = new QTimer(TWidgetSuite::PendingWaits());
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, inspect, giveUp = QDeadlineTimer(deadline)] {
+        if (giveUp.hasExpired()) {
+            poll->stop(); // left in place, so that the fixture reports it
+            return;
+        }
         QWidget *box = QApplication::activeModalWidget();
         if (!box || !box->isVisible())
             return;
-        timer->stop();
-        timer->deleteLater();
+        poll->stop();
+        TWidgetSuite::Acted(poll);
         inspect(box);
         QTest::keyClick(box, Qt::Key_Return);
     });
-    timer->start();
+    poll->start();
 }

@@ -1,21 +1,25 @@
 // Shared pieces of the widget tests: a recorder for message boxes and beeps,
-// and a test main that runs under the program's own application object.
+// waits for a box that the code under test shows, and a test main that runs a
+// suite under the program's own application object.
 #pragma once
 
 #include "platform/Alerts.h"
 #include "platform/Application.h"
+#include "tests/support/WidgetSuite.h"
 
 #include <QList>
 #include <QTest>
 
+#include <chrono>
 #include <functional>
 
 // Takes the place of the real boxes and the beep while it lives; every box
-// counts as closed with "OK" at once.
+// counts as closed with "OK" at once. Whatever was in place before comes back
+// at its end.
 class TRecordingAlerts final : public TUserAlerts {
 public:
-    TRecordingAlerts() { Application()->SetAlerts(this); }
-    ~TRecordingAlerts() override { Application()->SetAlerts(nullptr); }
+    TRecordingAlerts();
+    ~TRecordingAlerts() override;
     TRecordingAlerts(const TRecordingAlerts &) = delete;
     TRecordingAlerts &operator=(const TRecordingAlerts &) = delete;
 
@@ -39,14 +43,22 @@ public:
     int Beeps = 0;
     // Runs while a box "shows", as a person would act before pressing OK.
     std::function<void(const TMessage &)> OnMessage;
+
+private:
+    TUserAlerts *FPrevious;
 };
 
-// Waits for the next real modal box, hands it to `inspect`, then presses Enter
-// in it. The returned object must outlive the box.
-void WhenModalBoxShows(const std::function<void(QWidget *box)> &inspect);
+// How long a test waits for a box or a window that it expects.
+inline constexpr std::chrono::milliseconds WaitDeadline{5000};
 
-// Like QTEST_MAIN, under a TApplication on the offscreen platform unless a
-// platform was chosen.
+// Waits for the next real modal box, hands it to `inspect`, then presses Enter
+// in it. The wait gives up at the deadline, and ends with the test at the
+// latest; the suite fixture fails a test that leaves one unanswered.
+void WhenModalBoxShows(const std::function<void(QWidget *box)> &inspect,
+                       std::chrono::milliseconds deadline = WaitDeadline);
+
+// Like QTEST_MAIN for a TWidgetSuite, under a TApplication on the offscreen
+// platform unless a platform was chosen.
 #define RUNDAL_TEST_MAIN(TestClass)                                                 \
     int main(int argc, char *argv[])                                                \
     {                                                                               \
@@ -54,6 +66,8 @@ void WhenModalBoxShows(const std::function<void(QWidget *box)> &inspect);
             qputenv("QT_QPA_PLATFORM", "offscreen");                                \
         TApplication application(argc, argv);                                       \
         TestClass test;                                                             \
+        if (!TWidgetSuite::KeepsTheFixture(test))                                   \
+            return 2;                                                               \
         QTEST_SET_MAIN_SOURCE_PATH                                                  \
         return QTest::qExec(&test, argc, argv);                                     \
     }

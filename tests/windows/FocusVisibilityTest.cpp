@@ -1,12 +1,13 @@
 // Keyboard focus can be seen on every control that takes it: each control,
 // reached with Tab, looks different from the same control without the focus,
 // and a focused list draws a frame in the style's focus colour.
+#include "tests/support/ProgramKit.h"
 #include "tests/support/TestSupport.h"
-#include "tests/windows/WindowTestKit.h"
 
+#include <QApplication>
 #include <QImage>
 
-using namespace windowtest;
+using namespace kit;
 
 namespace {
 
@@ -71,15 +72,25 @@ void VerifyFocusShows(QWidget *window, const TFocusPictures &pictures, const QSt
 
 } // namespace
 
-class TFocusVisibilityTest : public QObject {
+class TFocusVisibilityTest : public TWidgetSuite {
     Q_OBJECT
 
-private slots:
-    void initTestCase() { QVERIFY(StartProgram()); }
+    // Where start-up leaves the focus, seen before any test has moved it.
+    QString FFocusAfterStart;
 
+protected:
+    void InitSuite() override
+    {
+        QVERIFY(StartProgram());
+        FFocusAfterStart = FocusName();
+    }
+
+private slots:
     void mainWindowShowsTheFocusOnEveryControl()
     {
         const QStringList controls{"Memo1", "Memo2", "IntEdit1", "BtnCreateCycls", "BtnClose", "BtnHelp"};
+        QCOMPARE(FFocusAfterStart, QStringLiteral("Memo1"));
+        CycleMemo()->setFocus(Qt::TabFocusReason);
         QCOMPARE(FocusName(), QStringLiteral("Memo1"));
         const TFocusPictures pictures = WalkTabOrder(Form1, controls);
         VerifyFocusShows(Form1, pictures, controls, {"Memo1", "Memo2"});
@@ -95,7 +106,7 @@ private slots:
             pictures = WalkTabOrder(Form2, controls);
             Form2->close();
         });
-        QTest::mouseClick(Part<TBitBtn>(Form1, "BtnHelp"), Qt::LeftButton);
+        QTest::mouseClick(HelpButton(), Qt::LeftButton);
         VerifyFocusShows(Form2, pictures, controls, {"Memo1"});
     }
 };

@@ -1,16 +1,18 @@
 // The help window: its text and layout, modal showing from the main window's
 // help button, every way of closing it, and what it keeps between showings.
+#include "tests/support/ProgramKit.h"
 #include "tests/support/TestSupport.h"
-#include "tests/windows/WindowTestKit.h"
 
-using namespace windowtest;
+#include <QApplication>
+
+using namespace kit;
 
 namespace {
 
 TMemo *HelpText() { return Part<TMemo>(Form2, "Memo1"); }
 TButton *CloseHelpButton() { return Part<TButton>(Form2, "BtnClose"); }
 
-void ClickHelpButton() { QTest::mouseClick(Part<TBitBtn>(Form1, "BtnHelp"), Qt::LeftButton); }
+void ClickHelpButton() { QTest::mouseClick(HelpButton(), Qt::LeftButton); }
 
 enum class TCloseWay { ByClickOnSchliessen, ByCloseOperation, ByEnterOnSchliessen };
 
@@ -65,22 +67,49 @@ const QStringList HelpLines{
 
 Q_DECLARE_METATYPE(TCloseWay)
 
-class THelpWindowTest : public QObject {
+class THelpWindowTest : public TWidgetSuite {
     Q_OBJECT
 
-private slots:
-    void initTestCase() { QVERIFY(StartProgram()); }
+    // The help window as start-up left it, and what its first showing looked like.
+    struct TFirstShowing {
+        bool HiddenBefore = false;
+        bool Visible = false;
+        bool Modal = false;
+        bool MainBlocked = false;
+        QString Focus;
+        int Result = mrNone;
+    } FFirst;
 
-    void cleanup()
+protected:
+    // The first showing happens here, before any test can show the window.
+    void InitSuite() override
+    {
+        QVERIFY(StartProgram());
+        FFirst.HiddenBefore = !Form2->isVisible();
+        WhenWindowShows(Form2, [this] {
+            FFirst.Visible = Form2->isVisible();
+            FFirst.Modal = QApplication::activeModalWidget() == Form2
+                           && Form2->windowModality() == Qt::ApplicationModal;
+            FFirst.MainBlocked = !Form1->isActiveWindow();
+            FFirst.Focus = FocusName();
+            QTest::mouseClick(CloseHelpButton(), Qt::LeftButton);
+        });
+        ClickHelpButton();
+        FFirst.Result = Form2->ModalResult();
+        QTRY_VERIFY(Form1->isActiveWindow());
+    }
+
+    void CleanupTest() override
     {
         QVERIFY(!Form2->isVisible());
-        QVERIFY(!QApplication::activeModalWidget());
         QVERIFY(!Application()->Terminated());
         QTRY_VERIFY(Form1->isActiveWindow()); // the main window takes input again
     }
 
+private slots:
     void startsHiddenWithHelpTextFromStoredLayout()
     {
+        QVERIFY(FFirst.HiddenBefore);
         QVERIFY(!Form2->isVisible());
         QCOMPARE(Form2->windowTitle(), QStringLiteral("Hilfe zu Rundal"));
         const QStringList lines = HelpText()->Lines();
@@ -112,27 +141,13 @@ private slots:
         QCOMPARE(Form2->DefaultButton(), nullptr);
     }
 
-    // Must come before any other showing.
     void firstShowingIsModalWithFocusInHelpText()
     {
-        bool visible = false, modal = false, mainBlocked = false;
-        QString focus;
-        WhenWindowShows(Form2, [&] {
-            visible = Form2->isVisible();
-            modal = QApplication::activeModalWidget() == Form2
-                    && Form2->windowModality() == Qt::ApplicationModal;
-            mainBlocked = !Form1->isActiveWindow();
-            focus = FocusName();
-            QTest::mouseClick(CloseHelpButton(), Qt::LeftButton);
-        });
-        ClickHelpButton();
-        const int result = Form2->ModalResult();
-
-        QVERIFY(visible);
-        QVERIFY(modal);
-        QVERIFY(mainBlocked);
-        QCOMPARE(focus, QStringLiteral("Memo1"));
-        QCOMPARE(result, mrCancel);
+        QVERIFY(FFirst.Visible);
+        QVERIFY(FFirst.Modal);
+        QVERIFY(FFirst.MainBlocked);
+        QCOMPARE(FFirst.Focus, QStringLiteral("Memo1"));
+        QCOMPARE(FFirst.Result, mrCancel);
     }
 
     void everyWayOfClosingReturnsToUsableMainWindow_data()

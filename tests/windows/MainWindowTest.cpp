@@ -1,8 +1,8 @@
 // The main window through real key and mouse events: the road of one press of
 // "Zyklen erstellen", refused and invalid input, the keyboard, the stored
 // layout, and an error escaping a handler.
+#include "tests/support/ProgramKit.h"
 #include "tests/support/TestSupport.h"
-#include "tests/windows/WindowTestKit.h"
 
 #include <QClipboard>
 #include <QFontInfo>
@@ -11,45 +11,52 @@
 
 #include <stdexcept>
 
-using namespace windowtest;
+using namespace kit;
 
-Q_DECLARE_METATYPE(windowtest::TPress)
+Q_DECLARE_METATYPE(kit::TPress)
 Q_DECLARE_METATYPE(Qt::KeyboardModifier)
 
-class TMainWindowTest : public QObject {
+class TMainWindowTest : public TWidgetSuite {
     Q_OBJECT
 
-    QString FFocusAfterShow;
+    // The window as start-up leaves it, seen before any test has touched it.
+    struct TStartState {
+        QString Focus;
+        QString FieldText;
+        TLists Lists;
+    } FStart;
 
-private slots:
-    void initTestCase()
+protected:
+    void InitSuite() override
     {
         QVERIFY(StartProgram());
-        FFocusAfterShow = FocusName();
+        FStart = {FocusName(), ModulusField()->text(), ListsShown()};
     }
 
-    void cleanup()
+    void CleanupTest() override
     {
-        QVERIFY(!QApplication::activeModalWidget());
         QVERIFY(Form1->isVisible());
         QVERIFY(!Application()->Terminated());
         QTRY_VERIFY(Form1->isActiveWindow()); // takes input again
     }
 
-    // Must stay first: it looks at the window as start-up leaves it.
+private slots:
     void startsEmptyWithFocusInCycleListWhereEnterDoesNothing()
     {
-        QCOMPARE(FFocusAfterShow, QStringLiteral("Memo1"));
-        QCOMPARE(ModulusField()->text(), QStringLiteral("21"));
-        QVERIFY(CycleMemo()->Lines().isEmpty());
-        QVERIFY(StatisticsMemo()->Lines().isEmpty());
+        QCOMPARE(FStart.Focus, QStringLiteral("Memo1"));
+        QCOMPARE(FStart.FieldText, QStringLiteral("21"));
+        QVERIFY(FStart.Lists.CycleLines.isEmpty());
+        QVERIFY(FStart.Lists.StatisticsLines.isEmpty());
 
+        QTest::mouseClick(CycleMemo()->viewport(), Qt::LeftButton);
+        QCOMPARE(FocusName(), QStringLiteral("Memo1"));
+        const TLists before = ListsShown();
         TRecordingAlerts alerts;
         QSignalSpy pressed(CreateButton(), &TButton::OnClick);
         QTest::keyClick(CycleMemo(), Qt::Key_Return);
         QCOMPARE(pressed.count(), 0);
         QVERIFY(alerts.Messages.isEmpty());
-        QVERIFY(CycleMemo()->Lines().isEmpty());
+        QCOMPARE(ListsShown(), before);
         QCOMPARE(FocusName(), QStringLiteral("Memo1"));
     }
 
@@ -97,7 +104,7 @@ private slots:
             "(11, 1)",
         };
         const QStringList statistics12{"   2 (5)", "   1 (3)", "   3 Schleifen"};
-        const TExpectedLists report251 = ReportFor(251);
+        const TLists report251 = ReportFor(251);
 
         QTest::newRow("12, Enter in the field") << "12" << TPress::ByEnterInField << cycles12 << statistics12;
         QTest::newRow("21, click") << "21" << TPress::ByClick << cycles21 << statistics21;
@@ -228,7 +235,7 @@ private slots:
         QTest::newRow("21 cleared by Backspace")
             << false << QStringLiteral("\"\" stellt keine gültige Integerzahl dar.")
             << QStringList{"(1)"} << QStringList{"   1 (1)"};
-        const TExpectedLists report21 = ReportFor(21);
+        const TLists report21 = ReportFor(21);
         QTest::newRow("a pasted behind 21")
             << true << QStringLiteral("\"21a\" stellt keine gültige Integerzahl dar.")
             << report21.CycleLines << report21.StatisticsLines;
@@ -464,7 +471,7 @@ private slots:
     void cycleListRefusesTypingStatisticsListKeepsIt()
     {
         RunCommandFor(QStringLiteral("4"));
-        const TExpectedLists report4 = ReportFor(4);
+        const TLists report4 = ReportFor(4);
 
         QTest::mouseClick(CycleMemo()->viewport(), Qt::LeftButton);
         QTest::keyClicks(CycleMemo(), QStringLiteral("99"));

@@ -1,24 +1,23 @@
 // Closing the main window ends the event loop and the program; a failing
 // start-up shows its box and gives the exit code 1. Closing ends the program,
 // so CTest runs each close in a fresh process.
+#include "tests/support/ProgramKit.h"
 #include "tests/support/TestSupport.h"
 #include "tests/windows/BrokenForm.h"
-#include "tests/windows/WindowTestKit.h"
 
 #include <QFileInfo>
+#include <QTimer>
 
-using namespace windowtest;
+using namespace kit;
 
-class TShutdownTest : public QObject {
+class TShutdownTest : public TWidgetSuite {
     Q_OBJECT
 
     // Runs the program's event loop as start-up does; `close` runs once the
     // main window is active. True when the loop ended by itself.
     static bool RunUntilClosed(const std::function<void()> &close)
     {
-        Application()->Initialize();
-        Application()->CreateForm(Form1);
-        Application()->CreateForm(Form2);
+        StartProgram(TStartUp::LeaveItToRun);
         bool closed = false, watchdogFired = false;
         QTimer::singleShot(0, Form1, [&] {
             if (QTest::qWaitForWindowActive(Form1)) {
@@ -42,7 +41,7 @@ private slots:
     {
         if (Application()->MainForm())
             QSKIP("needs a process of its own");
-        QVERIFY(RunUntilClosed([] { QTest::mouseClick(Part<TBitBtn>(Form1, "BtnClose"), Qt::LeftButton); }));
+        QVERIFY(RunUntilClosed([] { QTest::mouseClick(CloseButton(), Qt::LeftButton); }));
         QVERIFY(Application()->Terminated());
     }
 

@@ -4,7 +4,7 @@
 // computation of the lists. Shared by the soak test and the soak benchmark.
 #pragma once
 
-#include "tests/robustness/MainWindowKit.h"
+#include "tests/support/ProgramKit.h"
 #include "tests/support/TestSupport.h"
 
 #include <QStringList>
@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <random>
 
-namespace robustness {
+namespace kit {
 
 struct TSoakFigures {
     int Runs = 0;
@@ -25,8 +25,9 @@ struct TSoakFigures {
 
 class TMainWindowSoak {
 public:
-    // Puts "21" into the field, so that the model starts from a known last valid value.
-    TMainWindowSoak(const TMainWindowParts &parts, std::uint32_t seed);
+    // Works on Form1. Puts "21" into the field, so that the model starts from
+    // a known last valid value.
+    explicit TMainWindowSoak(std::uint32_t seed);
 
     // One run: a new text, Enter, and the check of boxes, lists and field.
     void RunOnce();
@@ -44,12 +45,11 @@ private:
     void Enter(const TInput &input);
     void Fail(const QString &what, const QString &text);
 
-    const TMainWindowParts &FParts;
     std::mt19937 FRandom;
     TRecordingAlerts FAlerts;
     std::int32_t FLastValidValue = 21; // what the field falls back on, by the model
-    TListContent FExpectedLists;
+    TLists FExpectedLists;
     TSoakFigures FFigures;
 };
 
-} // namespace robustness
+} // namespace kit

@@ -1,12 +1,13 @@
-#include "tests/robustness/MainWindowSoak.h"
+#include "tests/support/MainWindowSoak.h"
 
+#include "cycles/CycleAnalysis.h"
 #include "cycles/CycleCommand.h"
-#include "tests/robustness/IntegerTextOracle.h"
+#include "tests/support/IntegerTextOracle.h"
 
 #include <array>
 #include <string_view>
 
-namespace robustness {
+namespace kit {
 
 namespace {
 
@@ -39,12 +40,11 @@ bool SameMessages(const QList<TMessage> &actual, const QList<TMessage> &expected
 
 } // namespace
 
-TMainWindowSoak::TMainWindowSoak(const TMainWindowParts &parts, std::uint32_t seed)
-    : FParts(parts)
-    , FRandom(seed)
-    , FExpectedLists(ListsOf(parts))
+TMainWindowSoak::TMainWindowSoak(std::uint32_t seed)
+    : FRandom(seed)
+    , FExpectedLists(ListsShown())
 {
-    FParts.Field->SetText(QStringLiteral("21"));
+    ModulusField()->SetText(QStringLiteral("21"));
 }
 
 TMainWindowSoak::TInput TMainWindowSoak::NextInput()
@@ -86,9 +86,9 @@ TMainWindowSoak::TInput TMainWindowSoak::NextInput()
 
 void TMainWindowSoak::Enter(const TInput &input)
 {
-    ClearField(FParts.Field);
+    ClearField(ModulusField());
     if (input.Entry == TEntry::Pasted) {
-        PasteIntoField(FParts.Field, input.Text);
+        PasteIntoField(ModulusField(), input.Text);
         if (const auto value = Reading(input.Text))
             FLastValidValue = *value;
         return;
@@ -96,7 +96,7 @@ void TMainWindowSoak::Enter(const TInput &input)
     // Each typed character is a change of the text: every valid prefix moves
     // the last valid value.
     for (qsizetype length = 1; length <= input.Text.size(); ++length) {
-        QTest::keyClick(FParts.Field, input.Text[length - 1].toLatin1());
+        QTest::keyClick(ModulusField(), input.Text[length - 1].toLatin1());
         if (const auto value = Reading(input.Text.left(length)))
             FLastValidValue = *value;
     }
@@ -115,8 +115,8 @@ void TMainWindowSoak::RunOnce()
     ++FFigures.Runs;
     const TInput input = NextInput();
     Enter(input);
-    if (FParts.Field->Text() != input.Text) {
-        Fail(QStringLiteral("the field shows \"%1\"").arg(FParts.Field->Text()), input.Text);
+    if (ModulusField()->Text() != input.Text) {
+        Fail(QStringLiteral("the field shows \"%1\"").arg(ModulusField()->Text()), input.Text);
         return;
     }
 
@@ -126,7 +126,7 @@ void TMainWindowSoak::RunOnce()
     if (!reading) {
         ++FFigures.InvalidTexts;
         expectedMessages.append(
-            {TMessageKind::mkError, QStringLiteral("Fehler"), InvalidIntegerText(input.Text)});
+            {TMessageKind::mkError, QStringLiteral("Fehler"), InvalidIntegerTextMessage(input.Text)});
     }
     const std::int32_t modulus = reading.value_or(FLastValidValue);
     if (modulus < rundal::MinModulus || modulus > rundal::MaxModulus) {
@@ -137,11 +137,11 @@ void TMainWindowSoak::RunOnce()
                                                             : rundal::NoticeModulusTooLarge)});
     } else {
         ++FFigures.AcceptedRuns;
-        FExpectedLists = FreshLists(modulus);
+        FExpectedLists = ReportFor(modulus);
     }
 
     FAlerts.Messages.clear();
-    QTest::keyClick(FParts.Field, Qt::Key_Return);
+    QTest::keyClick(ModulusField(), Qt::Key_Return);
 
     if (!SameMessages(FAlerts.Messages, expectedMessages)) {
         QStringList shown;
@@ -152,10 +152,10 @@ void TMainWindowSoak::RunOnce()
                  .arg(modulus),
              input.Text);
     }
-    if (ListsOf(FParts) != FExpectedLists)
+    if (ListsShown() != FExpectedLists)
         Fail(QStringLiteral("the lists differ from those for %1").arg(modulus), input.Text);
     if (FAlerts.Beeps != 0)
         Fail(QStringLiteral("%1 beeps").arg(FAlerts.Beeps), input.Text);
 }
 
-} // namespace robustness
+} // namespace kit

@@ -5,14 +5,15 @@
 //
 //   rundal_main_window_soak [runs]    (default 2000)
 
-#include "tests/robustness/MainWindowSoak.h"
+#include "tests/support/MainWindowSoak.h"
+#include "tests/support/ProgramKit.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 
 #include <cstdio>
 
-using namespace robustness;
+using namespace kit;
 
 namespace {
 
@@ -46,14 +47,13 @@ int main(int argc, char *argv[])
     TApplication application(argc, argv);
     const int runs = argc > 1 ? QByteArray(argv[1]).toInt() : 2000;
     constexpr int warmUpRuns = 100;
-    if (runs <= warmUpRuns || !StartProgram(Form1)) {
+    if (runs <= warmUpRuns || !StartProgram()) {
         std::fprintf(stderr, "usage: %s [runs > %d]; the main window must come up\n", argv[0],
                      warmUpRuns);
         return 2;
     }
 
-    const TMainWindowParts parts(Form1);
-    TMainWindowSoak soak(parts, 2024);
+    TMainWindowSoak soak(2024);
     QElapsedTimer clock;
     clock.start();
     for (int run = 0; run < warmUpRuns; ++run)

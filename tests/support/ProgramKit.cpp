@@ -1,0 +1,107 @@
+#include "tests/support/ProgramKit.h"
+
+#include "cycles/CycleReport.h"
+#include "tests/support/TestSupport.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDeadlineTimer>
+#include <QPointer>
+#include <QTimer>
+
+namespace kit {
+
+namespace {
+
+QStringList ToQt(const std::vector<std::string> &lines)
+{
+    QStringList result;
+    result.reserve(qsizetype(lines.size()));
+    for (const std::string &line : lines)
+        result.append(QString::fromStdString(line));
+    return result;
+}
+
+} // namespace
+
+QString FocusName()
+{
+    const QWidget *focus = QApplication::focusWidget();
+    return focus ? focus->objectName() : QStringLiteral("<none>");
+}
+
+void ClearField(TIntEdit *field)
+{
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_Backspace);
+}
+
+void PasteIntoField(TIntEdit *field, const QString &text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+}
+
+void TypeModulus(const QString &text)
+{
+    TIntEdit *field = ModulusField();
+    QTest::mouseClick(field, Qt::LeftButton);
+    ClearField(field);
+    QTest::keyClicks(field, text);
+}
+
+void PressCreateCycles(TPress press)
+{
+    switch (press) {
+    case TPress::ByClick:
+        QTest::mouseClick(CreateButton(), Qt::LeftButton);
+        break;
+    case TPress::ByEnterInField:
+        QTest::keyClick(ModulusField(), Qt::Key_Return);
+        break;
+    case TPress::ByEnterOnButton:
+        QTest::keyClick(ModulusField(), Qt::Key_Tab);
+        QTest::keyClick(CreateButton(), Qt::Key_Return);
+        break;
+    }
+}
+
+void RunCommandFor(const QString &text)
+{
+    TypeModulus(text);
+    PressCreateCycles(TPress::ByEnterInField);
+}
+
+TLists ListsShown()
+{
+    return {CycleMemo()->Lines(), StatisticsMemo()->Lines()};
+}
+
+TLists ReportFor(std::int32_t modulus)
+{
+    const rundal::TCycleReport report = rundal::CycleReportFor(modulus);
+    return {ToQt(report.CycleLines), ToQt(report.StatisticsLines)};
+}
+
+void WhenWindowShows(TForm *window, const std::function<void()> &act)
+{
+    auto *poll = new QTimer(TWidgetSuite::PendingWaits());
+    poll->setInterval(10);
+    QPointer<TForm> watched(window);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, watched, act, giveUp = QDeadlineTimer(WaitDeadline)] {
+        if (!watched)
+            return;
+        const bool ready = watched->IsShowingModal() && watched->isActiveWindow();
+        if (!ready && !giveUp.hasExpired())
+            return;
+        poll->stop();
+        TWidgetSuite::Acted(poll);
+        act();
+        if (watched && watched->IsShowingModal() && watched->ModalResult() == mrNone)
+            watched->close();
+    });
+    poll->start();
+}
+
+} // namespace kit
