@@ -73,6 +73,7 @@ class THelpWindowTest : public TWidgetSuite {
     // The help window as start-up left it, and what its first showing looked like.
     struct TFirstShowing {
         bool HiddenBefore = false;
+        QStringList LinesBefore;
         bool Visible = false;
         bool Modal = false;
         bool MainBlocked = false;
@@ -86,6 +87,7 @@ protected:
     {
         QVERIFY(StartProgram());
         FFirst.HiddenBefore = !Form2->isVisible();
+        FFirst.LinesBefore = HelpText()->Lines();
         WhenWindowShows(Form2, [this] {
             FFirst.Visible = Form2->isVisible();
             FFirst.Modal = QApplication::activeModalWidget() == Form2
@@ -112,7 +114,7 @@ private slots:
         QVERIFY(FFirst.HiddenBefore);
         QVERIFY(!Form2->isVisible());
         QCOMPARE(Form2->windowTitle(), QStringLiteral("Hilfe zu Rundal"));
-        const QStringList lines = HelpText()->Lines();
+        const QStringList &lines = FFirst.LinesBefore;
         QCOMPARE(lines.size(), HelpLines.size());
         for (int i = 0; i < lines.size(); ++i)
             QVERIFY2(lines[i] == HelpLines[i],
