@@ -4,7 +4,6 @@
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
-#include <QMetaMethod>
 #include <QRegularExpression>
 #include <QTest>
 #include <QWidget>
