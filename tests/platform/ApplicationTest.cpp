@@ -410,13 +410,10 @@ void TApplicationTest::realBox_ctrlCCopiesCaptionTextAndButton()
 void TApplicationTest::realBox_shownWhileWaitingEventsAreHandled_takesKeys()
 {
     bool boxClosed = false;
-    QMetaObject::invokeMethod(
-        qApp,
-        [&boxClosed] {
-            Application()->RunHandler([] { throw std::runtime_error("Halt"); });
-            boxClosed = true;
-        },
-        Qt::QueuedConnection);
+    WhenEventsAreHandled([&boxClosed] {
+        Application()->RunHandler([] { throw std::runtime_error("Halt"); });
+        boxClosed = true;
+    });
     WhenModalBoxShows([](QWidget *) {});
 
     Application()->ProcessMessages();

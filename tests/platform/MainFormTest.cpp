@@ -40,10 +40,13 @@ bool RunUntilClosed(const std::function<void()> &closeIt)
 {
     bool timedOut = false;
     QTimer::singleShot(0, MainWindow, [closeIt] { closeIt(); });
-    QTimer::singleShot(10000, MainWindow, [&timedOut] {
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [&timedOut] {
         timedOut = true;
         QCoreApplication::exit(3);
     });
+    watchdog.start(10000);
     Application()->Run();
     return !timedOut;
 }

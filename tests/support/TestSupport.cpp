@@ -37,3 +37,15 @@ void WhenModalBoxShows(const std::function<void(QWidget *box)> &inspect, std::ch
     });
     poll->start();
 }
+
+void WhenEventsAreHandled(std::function<void()> action)
+{
+    auto *wait = new QObject(TWidgetSuite::PendingWaits());
+    QMetaObject::invokeMethod(
+        wait,
+        [wait, action = std::move(action)] {
+            TWidgetSuite::Acted(wait);
+            action();
+        },
+        Qt::QueuedConnection);
+}

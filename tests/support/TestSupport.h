@@ -57,6 +57,12 @@ inline constexpr std::chrono::milliseconds WaitDeadline{5000};
 void WhenModalBoxShows(const std::function<void(QWidget *box)> &inspect,
                        std::chrono::milliseconds deadline = WaitDeadline);
 
+// Runs `action` at the next handling of pending events: queued calls are not
+// user input, so inside a command it runs where the command lets events
+// through. Should no events be handled before the test ends, the call is
+// dropped there, and the fixture fails the test.
+void WhenEventsAreHandled(std::function<void()> action);
+
 // Like QTEST_MAIN for a TWidgetSuite, under a TApplication on the offscreen
 // platform unless a platform was chosen.
 #define RUNDAL_TEST_MAIN(TestClass)                                                 \
