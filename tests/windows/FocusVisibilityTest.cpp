@@ -90,6 +90,9 @@ private slots:
     {
         const QStringList controls{"Memo1", "Memo2", "IntEdit1", "BtnCreateCycls", "BtnClose", "BtnHelp"};
         QCOMPARE(FFocusAfterStart, QStringLiteral("Memo1"));
+        // Without a window manager nothing hands the activation back after another window.
+        Form1->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
         CycleMemo()->setFocus(Qt::TabFocusReason);
         QCOMPARE(FocusName(), QStringLiteral("Memo1"));
         const TFocusPictures pictures = WalkTabOrder(Form1, controls);
