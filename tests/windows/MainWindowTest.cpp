@@ -8,6 +8,7 @@
 #include <QFontInfo>
 #include <QMessageBox>
 #include <QSignalSpy>
+#include <QTimer>
 
 #include <stdexcept>
 
