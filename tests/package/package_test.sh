@@ -10,12 +10,10 @@ for tool in git dpkg-buildpackage dh lintian appstreamcli desktop-file-validate 
 done
 SOURCE=$(cd "$(dirname "$0")/../.." && pwd)
 APP_ID=de.rundal.Rundal
-WESTON_PID=""
 # A program left over from a failed check is killed outright, so that the
 # clean-up never waits on it.
 finish() {
     [ -n "$PROGRAM_PID" ] && kill -KILL "$PROGRAM_PID" 2>/dev/null
-    [ -n "$WESTON_PID" ] && kill "$WESTON_PID" 2>/dev/null
     cleanup
 }
 trap finish EXIT
@@ -91,15 +89,9 @@ expect_exit_code 0
 
 # On Wayland (a headless weston): the program gives the desktop entry's name as
 # its app id. How it ends there is the window tests' concern.
-export XDG_RUNTIME_DIR="$WORK/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-weston --backend=headless-backend.so --socket=wayland-rundal --idle-time=0 --no-config \
-    >"$WORK/weston.log" 2>&1 &
-WESTON_PID=$!
-for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/wayland-rundal" ] && break; sleep 0.1; done
-[ -S "$XDG_RUNTIME_DIR/wayland-rundal" ] || fail "weston did not start: $(cat "$WORK/weston.log")"
-(unset DISPLAY; WAYLAND_DISPLAY=wayland-rundal QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=1 \
-    exec "$root/usr/bin/rundal") >"$WORK/program.out" 2>"$WORK/program.err" &
+start_wayland_server
+(unset DISPLAY; QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=1 exec "$root/usr/bin/rundal") \
+    >"$WORK/program.out" 2>"$WORK/program.err" &
 PROGRAM_PID=$!
 for _ in $(seq 200); do grep -q 'xdg_toplevel@[0-9]*\.set_app_id' "$WORK/program.err" && break; sleep 0.1; done
 app_id=$(sed -n 's/.*xdg_toplevel@[0-9]*\.set_app_id("\(.*\)").*/\1/p' "$WORK/program.err" | head -n 1)
