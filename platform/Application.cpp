@@ -89,8 +89,9 @@ TApplication::TApplication(int &argc, char **argv)
     // Closing the main window ends the program, whatever else is open.
     setQuitOnLastWindowClosed(false);
     setApplicationName(FTitle);
-    // Lets Wayland desktops find the program's desktop entry and icon.
-    setDesktopFileName(QFileInfo(applicationFilePath()).fileName());
+    // The app id under which Wayland desktops find the program's desktop
+    // entry and icon; the installed entry carries the same name.
+    setDesktopFileName(QStringLiteral("de.rundal.Rundal"));
     setWindowIcon(PixelIcon(QPixmap(QStringLiteral(":/MAINICON"))));
     InstallAccessibleRoles();
     SubstituteFonts();
