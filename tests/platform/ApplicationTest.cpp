@@ -4,7 +4,9 @@
 
 #include "platform/Controls.h"
 #include "platform/Edit.h"
+#include "platform/ErrorTexts.h"
 #include "platform/Form.h"
+#include "platform/ProgramTitle.h"
 #include "ui/MathEdit.h"
 
 #include <QAbstractButton>
@@ -119,7 +121,7 @@ void TApplicationTest::titleFromFileName()
 {
     QFETCH(QString, fileName);
     QFETCH(QString, title);
-    QCOMPARE(TApplication::TitleFromFileName(fileName), title);
+    QCOMPARE(TitleFromFileName(fileName), title);
 }
 
 void TApplicationTest::handlerErrorText_data()
@@ -141,7 +143,7 @@ void TApplicationTest::handlerErrorText()
 {
     QFETCH(QString, message);
     QFETCH(QString, text);
-    QCOMPARE(TApplication::HandlerErrorText(message), text);
+    QCOMPARE(HandlerErrorText(message), text);
 }
 
 void TApplicationTest::startupFailureText_data()
@@ -160,7 +162,7 @@ void TApplicationTest::startupFailureText()
     QFETCH(QString, lastLine);
 
     const int anything = 0;
-    const QString text = TApplication::StartupFailureText(
+    const QString text = StartupFailureText(
         QStringLiteral("std::runtime_error"), QStringLiteral("rundal"), &anything, message);
 
     const QString address = QString::number(reinterpret_cast<quintptr>(&anything), 16).toUpper();
