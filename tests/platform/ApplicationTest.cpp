@@ -74,6 +74,18 @@ QAbstractButton *CloseWithKey(TMessageBox &box, Qt::Key key)
     return result == QMessageBox::Ok ? box.clickedButton() : nullptr;
 }
 
+// The types of the events that a widget receives, in order.
+class TEventTypes final : public QObject {
+public:
+    explicit TEventTypes(QWidget *watched) { watched->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        Types.append(event->type());
+        return false;
+    }
+    QList<QEvent::Type> Types;
+};
+
 } // namespace
 
 class TApplicationTest : public QObject {
@@ -100,6 +112,7 @@ private slots:
     void realBox_closesWithEnterAndWithEscape();
     void realBox_ctrlCCopiesCaptionTextAndButton();
     void realBox_shownWhileWaitingEventsAreHandled_takesKeys();
+    void waitingEventsHandled_hoverAndEnterPassClicksWait();
 };
 
 void TApplicationTest::titleFromFileName_data()
@@ -425,6 +438,42 @@ void TApplicationTest::realBox_shownWhileWaitingEventsAreHandled_takesKeys()
 
     QVERIFY(boxClosed);
     QVERIFY(!QApplication::activeModalWidget());
+}
+
+// While a handler lets the waiting events through, the pointer entering a
+// button is answered at once (its look follows the pointer), but the click
+// waits until the handler's waiting point is over.
+void TApplicationTest::waitingEventsHandled_hoverAndEnterPassClicksWait()
+{
+    TForm form;
+    auto *button = new TButton(&form);
+    button->setAttribute(Qt::WA_Hover);
+    (new QVBoxLayout(&form))->addWidget(button);
+    int clicks = 0;
+    QObject::connect(button, &TButton::OnClick, button, [&clicks](QObject *) { ++clicks; });
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTest::mouseMove(&form, QPoint(1, 1));
+    const TEventTypes seen(button);
+
+    QList<QEvent::Type> seenWhileHeld;
+    int clicksWhileHeld = -1;
+    QMetaObject::invokeMethod(
+        qApp,
+        [&] {
+            QTest::mouseMove(button);
+            QTest::mouseClick(button, Qt::LeftButton);
+            seenWhileHeld = seen.Types;
+            clicksWhileHeld = clicks;
+        },
+        Qt::QueuedConnection);
+    Application()->ProcessMessages();
+
+    QVERIFY2(seenWhileHeld.contains(QEvent::Enter), qPrintable(QTest::toString(seenWhileHeld)));
+    QVERIFY(seenWhileHeld.contains(QEvent::HoverEnter));
+    QVERIFY(!seenWhileHeld.contains(QEvent::MouseButtonPress));
+    QCOMPARE(clicksWhileHeld, 0);
+    QTRY_COMPARE(clicks, 1);
 }
 
 RUNDAL_TEST_MAIN(TApplicationTest)
