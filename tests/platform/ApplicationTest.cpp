@@ -469,7 +469,7 @@ void TApplicationTest::waitingEventsHandled_hoverAndEnterPassClicksWait()
         Qt::QueuedConnection);
     Application()->ProcessMessages();
 
-    QVERIFY2(seenWhileHeld.contains(QEvent::Enter), qPrintable(QTest::toString(seenWhileHeld)));
+    QVERIFY(seenWhileHeld.contains(QEvent::Enter));
     QVERIFY(seenWhileHeld.contains(QEvent::HoverEnter));
     QVERIFY(!seenWhileHeld.contains(QEvent::MouseButtonPress));
     QCOMPARE(clicksWhileHeld, 0);
