@@ -6,12 +6,16 @@
 # Usage: realwindow_modality.sh PROGRAM
 [ $# -ge 1 ] || { echo "usage: $0 PROGRAM" >&2; exit 1; }
 # A session bus of its own, which starts the accessibility bus when asked and
-# ends with the test.
+# ends with the test; the accessibility bus puts its socket into a runtime
+# folder of its own, so that tests running side by side do not share it.
 if [ -z "${RUNDAL_OWN_SESSION_BUS:-}" ]; then
     command -v dbus-run-session >/dev/null || { echo "SKIP: dbus-run-session is not installed"; exit 77; }
+    XDG_RUNTIME_DIR=$(mktemp -d)
+    export XDG_RUNTIME_DIR
     RUNDAL_OWN_SESSION_BUS=1 exec dbus-run-session -- bash "$0" "$@" 2>&1
 fi
 source "$(dirname "$0")/realwindow_common.sh"
+trap 'cleanup; rm -rf "$XDG_RUNTIME_DIR"' EXIT
 python=/usr/bin/python3
 "$python" -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null ||
     { echo "SKIP: python3-gi with Atspi 2.0 is not installed"; exit $SKIP; }
