@@ -1,22 +1,27 @@
-// The application object: program title, the windows it owns, the event loop,
-// and the safety net that shows errors escaping an event handler.
+// The application object: composes the program title, the windows it owns,
+// the event loop with its input hold and modal loops, the safety net around
+// event handlers, and the end of the desktop session.
 #pragma once
 
 #include "platform/Alerts.h"
+#include "platform/FontsAndTranslations.h"
+#include "platform/InputHold.h"
+#include "platform/OwnedForms.h"
+#include "platform/SessionEnd.h"
 
 #include <QApplication>
-#include <QPointer>
-#include <QTranslator>
 
 #include <exception>
 #include <functional>
 #include <memory>
-#include <vector>
 
-class QSocketNotifier;
 class TForm;
 
-class TApplication : public QApplication {
+// The session-end signals must be blocked before QApplication starts its first
+// thread, or that thread could take them. A virtual base is constructed before
+// every other base, so TSessionEndSignalsBlocked runs first while QApplication
+// stays the first base, as moc needs it.
+class TApplication : public QApplication, private virtual TSessionEndSignalsBlocked {
     Q_OBJECT
 public:
     static constexpr int ExitCodeStartupFailure = 1;
@@ -24,9 +29,6 @@ public:
     TApplication(int &argc, char **argv);
     ~TApplication() override;
 
-    // The program's file name without its folder, cut at the first ".", every
-    // letter after the first in lower case: "CYCLES.V2" gives "Cycles".
-    static QString TitleFromFileName(const QString &fileName);
     QString Title() const { return FTitle; }
 
     // Start-up hook; nothing registers one, so it does nothing.
@@ -40,10 +42,10 @@ public:
         reference = nullptr;
         auto window = std::make_unique<TWindow>();
         reference = window.get();
-        AdoptForm(std::move(window), [&reference] { reference = nullptr; });
+        FForms.Adopt(std::move(window), [&reference] { reference = nullptr; });
     }
 
-    TForm *MainForm() const { return FMainForm; }
+    TForm *MainForm() const { return FForms.MainForm(); }
 
     // Shows the main window and runs the event loop until the program ends.
     void Run();
@@ -51,11 +53,10 @@ public:
     void Terminate();
     bool Terminated() const { return FTerminated; }
 
-    // Handles the waiting window events. Keyboard and mouse input waits until
-    // the current handler has finished, so a command never runs inside itself.
+    // Handles the waiting window events under the input hold (InputHold.h).
     void ProcessMessages();
-    // Runs a modal window's event loop; that window takes input as usual,
-    // even when it shows while waiting events are being handled.
+    // Runs a modal window's event loop, with the input hold lifted. Once the
+    // program is ending, no modal loop runs any more.
     void RunModalLoop(const std::function<void()> &loop);
 
     // Runs an event handler; an error escaping it is shown in an error box
@@ -64,12 +65,6 @@ public:
     // Shows the start-up failure box for `error` and returns the exit code 1.
     int ShowStartupFailure(const std::exception_ptr &error);
 
-    // The handler error text: the message, with "." appended when its last
-    // character sorts after "." ("Speicher reicht nicht aus" gets one, "Halt!" not).
-    static QString HandlerErrorText(const QString &message);
-    static QString StartupFailureText(const QString &typeName, const QString &moduleName,
-                                      const void *address, const QString &message);
-
     // The seam for message boxes and beeps; nullptr restores the real ones.
     TUserAlerts &Alerts() { return FAlertsOverride ? *FAlertsOverride : FScreenAlerts; }
     void SetAlerts(TUserAlerts *alerts) { FAlertsOverride = alerts; }
@@ -77,36 +72,17 @@ public:
     bool notify(QObject *receiver, QEvent *event) override;
 
 private:
-    static int &BlockSessionEndSignals(int &argc);
-    void WatchSessionEnd();
-
-    struct THeldInput {
-        QPointer<QObject> Receiver;
-        std::unique_ptr<QEvent> Event;
-    };
-
-    struct TOwnedForm {
-        std::unique_ptr<TForm> Form;
-        std::function<void()> ClearReference;
-    };
-
-    void AdoptForm(std::unique_ptr<TForm> form, std::function<void()> clearReference);
+    void EndSession();
     void ShowHandlerError(const std::exception_ptr &error);
-    void PostHeldInput();
-    void LoadGermanTranslations();
-    static void SubstituteFonts();
 
     QString FTitle;
-    std::vector<TOwnedForm> FForms;
-    TForm *FMainForm = nullptr;
+    TGermanTranslations FTranslations;
+    TOwnedForms FForms;
     bool FTerminated = false;
-    bool FHoldingInput = false;
-    std::vector<THeldInput> FHeldInput;
-    QTranslator FQtTranslator;
-    int FSessionEndSignals = -1;
-    std::unique_ptr<QSocketNotifier> FSessionEndNotifier;
+    THeldInput FHeldInput;
     TScreenAlerts FScreenAlerts;
     TUserAlerts *FAlertsOverride = nullptr;
+    TSessionEndWatch FSessionEnd{[this] { EndSession(); }};
 };
 
 // The one application object of the running program.

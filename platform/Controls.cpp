@@ -3,6 +3,7 @@
 #include "platform/Application.h"
 #include "platform/FocusFrame.h"
 #include "platform/Form.h"
+#include "platform/Modality.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -25,6 +26,9 @@ TButton::TButton(QWidget *owner)
 {
     setAutoDefault(true);
     connect(this, &QAbstractButton::clicked, this, [this] {
+        // A click can come without input (the accessibility interface's press).
+        if (IsBlockedByModalWindow(this))
+            return;
         Application()->RunHandler([this] { emit OnClick(this); });
     });
 }

@@ -2,6 +2,7 @@
 
 #include "platform/Application.h"
 #include "platform/Form.h"
+#include "platform/Modality.h"
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -62,6 +63,14 @@ TEdit::TEdit(QWidget *owner)
     : QLineEdit(owner)
 {
     connect(this, &QLineEdit::textChanged, this, [this] {
+        // An edit can come without input (the accessibility interface's text
+        // edits); a window that a modal window blocks keeps its text.
+        if (IsBlockedByModalWindow(this)) {
+            const QSignalBlocker unchanged(this);
+            setText(FAcceptedText);
+            return;
+        }
+        FAcceptedText = text();
         if (Application())
             Application()->RunHandler([this] { Change(); });
         else

@@ -47,4 +47,6 @@ private:
     void InsertCharacter(QChar key);
 
     bool FDesignMode = false;
+    // The text after the last change that was let through.
+    QString FAcceptedText;
 };

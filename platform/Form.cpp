@@ -35,6 +35,12 @@ QPushButton *TForm::DefaultButton() const
 
 int TForm::ShowModal()
 {
+    // Shown modally already, whatever path asked again: no second loop. And
+    // once the program is ending, no window opens any more.
+    if (FModalLoop)
+        return mrNone;
+    if (Application()->Terminated())
+        return mrCancel;
     FModalResult = mrNone;
     // The window that was active before gets the keyboard back afterwards.
     const QPointer<QWidget> previouslyActive = QApplication::activeWindow();

@@ -26,7 +26,8 @@ public:
 
     // Shows the window modally and returns once it has been closed, with the
     // modal result (mrCancel for every way of closing). The program's other
-    // windows take no input meanwhile.
+    // windows take no input meanwhile. Returns mrNone at once while the window
+    // already shows modally, and mrCancel once the program is ending.
     int ShowModal();
     bool IsShowingModal() const { return FModalLoop != nullptr; }
     int ModalResult() const { return FModalResult; }

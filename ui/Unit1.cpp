@@ -2,7 +2,10 @@
 
 #include "platform/Alerts.h"
 #include "platform/Application.h"
+#include "platform/Memo.h"
+#include "ui/MathEdit.h"
 #include "ui/Unit2.h"
+#include "ui_Unit1.h"
 
 TForm1 *Form1 = nullptr;
 
@@ -25,12 +28,15 @@ static void LoadPictures()
 
 TForm1::TForm1(QWidget *owner)
     : TForm(owner)
+    , FUi(std::make_unique<Ui::TForm1>())
 {
     LoadPictures();
-    setupUi(this);
-    FCycleList.Attach(Memo1);
-    FStatisticsList.Attach(Memo2);
+    FUi->setupUi(this);
+    FCycleList.Attach(FUi->Memo1);
+    FStatisticsList.Attach(FUi->Memo2);
 }
+
+TForm1::~TForm1() = default;
 
 void TForm1::BtnCreateCyclsClick(QObject * /*Sender*/)
 {
@@ -49,7 +55,7 @@ void TForm1::BtnCloseClick(QObject * /*Sender*/)
 
 std::int32_t TForm1::ReadModulus()
 {
-    return IntEdit1->Value();
+    return FUi->IntEdit1->Value();
 }
 
 void TForm1::ShowNotice(const std::string &text)
@@ -64,11 +70,12 @@ void TForm1::HandlePendingEvents()
 
 void TForm1::SelectModulusText()
 {
-    IntEdit1->SetSelStart(0);
-    IntEdit1->SetSelLength(IntEdit1->Text().size());
+    TIntEdit *field = FUi->IntEdit1;
+    field->SetSelStart(0);
+    field->SetSelLength(field->Text().size());
 }
 
 void TForm1::FocusModulusField()
 {
-    IntEdit1->SetFocus();
+    FUi->IntEdit1->SetFocus();
 }

@@ -4,9 +4,15 @@
 
 #include "cycles/CycleCommand.h"
 #include "platform/Form.h"
-#include "ui_Unit1.h"
 
 #include <cstdint>
+#include <memory>
+
+class TMemo;
+
+namespace Ui {
+class TForm1;
+}
 
 // Presents a memo's lines as the line list that the command fills.
 class TMemoLineList final : public rundal::TLineList {
@@ -19,17 +25,20 @@ private:
     TMemo *FMemo = nullptr;
 };
 
-class TForm1 : public TForm, public rundal::TCycleCommandHost, private Ui::TForm1 {
+// The command's host is an inner side of the window: reading the modulus can
+// show a box and move the focus, so it is no part of the window's public face.
+class TForm1 : public TForm, private rundal::TCycleCommandHost {
     Q_OBJECT
 public:
     explicit TForm1(QWidget *owner = nullptr);
+    ~TForm1() override;
 
 public slots:
     void BtnCreateCyclsClick(QObject *Sender);
     void BtnHelpClick(QObject *Sender);
     void BtnCloseClick(QObject *Sender);
 
-public:
+protected:
     // What the create-cycles command works on.
     std::int32_t ReadModulus() override;
     std::int32_t Modulus() const override { return FModulus; }
@@ -42,6 +51,7 @@ public:
     void FocusModulusField() override;
 
 private:
+    std::unique_ptr<Ui::TForm1> FUi;
     TMemoLineList FCycleList;
     TMemoLineList FStatisticsList;
     // The modulus that the command read last, kept even when it was refused.

@@ -2,15 +2,24 @@
 #pragma once
 
 #include "platform/Form.h"
-#include "ui_Unit2.h"
 
-class TForm2 : public TForm, private Ui::TForm2 {
+#include <memory>
+
+namespace Ui {
+class TForm2;
+}
+
+class TForm2 : public TForm {
     Q_OBJECT
 public:
     explicit TForm2(QWidget *owner = nullptr);
+    ~TForm2() override;
 
 public slots:
     void BtnCloseClick(QObject *Sender);
+
+private:
+    std::unique_ptr<Ui::TForm2> FUi;
 };
 
 extern TForm2 *Form2;

@@ -4,7 +4,9 @@
 
 #include "platform/Controls.h"
 #include "platform/Edit.h"
+#include "platform/ErrorTexts.h"
 #include "platform/Form.h"
+#include "platform/ProgramTitle.h"
 #include "ui/MathEdit.h"
 
 #include <QAbstractButton>
@@ -72,6 +74,18 @@ QAbstractButton *CloseWithKey(TMessageBox &box, Qt::Key key)
     return result == QMessageBox::Ok ? box.clickedButton() : nullptr;
 }
 
+// The types of the events that a widget receives, in order.
+class TEventTypes final : public QObject {
+public:
+    explicit TEventTypes(QWidget *watched) { watched->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        Types.append(event->type());
+        return false;
+    }
+    QList<QEvent::Type> Types;
+};
+
 } // namespace
 
 class TApplicationTest : public TWidgetSuite {
@@ -98,6 +112,7 @@ private slots:
     void realBox_closesWithEnterAndWithEscape();
     void realBox_ctrlCCopiesCaptionTextAndButton();
     void realBox_shownWhileWaitingEventsAreHandled_takesKeys();
+    void waitingEventsHandled_hoverAndEnterPassClicksWait();
 };
 
 void TApplicationTest::titleFromFileName_data()
@@ -119,7 +134,7 @@ void TApplicationTest::titleFromFileName()
 {
     QFETCH(QString, fileName);
     QFETCH(QString, title);
-    QCOMPARE(TApplication::TitleFromFileName(fileName), title);
+    QCOMPARE(TitleFromFileName(fileName), title);
 }
 
 void TApplicationTest::handlerErrorText_data()
@@ -141,7 +156,7 @@ void TApplicationTest::handlerErrorText()
 {
     QFETCH(QString, message);
     QFETCH(QString, text);
-    QCOMPARE(TApplication::HandlerErrorText(message), text);
+    QCOMPARE(HandlerErrorText(message), text);
 }
 
 void TApplicationTest::startupFailureText_data()
@@ -160,7 +175,7 @@ void TApplicationTest::startupFailureText()
     QFETCH(QString, lastLine);
 
     const int anything = 0;
-    const QString text = TApplication::StartupFailureText(
+    const QString text = StartupFailureText(
         QStringLiteral("std::runtime_error"), QStringLiteral("rundal"), &anything, message);
 
     const QString address = QString::number(reinterpret_cast<quintptr>(&anything), 16).toUpper();
@@ -420,6 +435,42 @@ void TApplicationTest::realBox_shownWhileWaitingEventsAreHandled_takesKeys()
 
     QVERIFY(boxClosed);
     QVERIFY(!QApplication::activeModalWidget());
+}
+
+// While a handler lets the waiting events through, the pointer entering a
+// button is answered at once (its look follows the pointer), but the click
+// waits until the handler's waiting point is over.
+void TApplicationTest::waitingEventsHandled_hoverAndEnterPassClicksWait()
+{
+    TForm form;
+    auto *button = new TButton(&form);
+    button->setAttribute(Qt::WA_Hover);
+    (new QVBoxLayout(&form))->addWidget(button);
+    int clicks = 0;
+    QObject::connect(button, &TButton::OnClick, button, [&clicks](QObject *) { ++clicks; });
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTest::mouseMove(&form, QPoint(1, 1));
+    const TEventTypes seen(button);
+
+    QList<QEvent::Type> seenWhileHeld;
+    int clicksWhileHeld = -1;
+    QMetaObject::invokeMethod(
+        qApp,
+        [&] {
+            QTest::mouseMove(button);
+            QTest::mouseClick(button, Qt::LeftButton);
+            seenWhileHeld = seen.Types;
+            clicksWhileHeld = clicks;
+        },
+        Qt::QueuedConnection);
+    Application()->ProcessMessages();
+
+    QVERIFY(seenWhileHeld.contains(QEvent::Enter));
+    QVERIFY(seenWhileHeld.contains(QEvent::HoverEnter));
+    QVERIFY(!seenWhileHeld.contains(QEvent::MouseButtonPress));
+    QCOMPARE(clicksWhileHeld, 0);
+    QTRY_COMPARE(clicks, 1);
 }
 
 RUNDAL_TEST_MAIN(TApplicationTest)

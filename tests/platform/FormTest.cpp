@@ -129,6 +129,7 @@ private slots:
     void showModal_endsWithCancel();
     void showModal_blocksTheOtherWindows();
     void showModal_escapeDoesNotClose();
+    void showModal_whileShowingModally_returnsAtOnce();
     void closingAWindowThatIsNotTheMainWindow_hidesIt();
 };
 
@@ -390,6 +391,24 @@ void TFormTest::showModal_escapeDoesNotClose()
         stillShowing = modal.Form.IsShowingModal() && modal.Form.isVisible();
         modal.Form.Close();
     });
+    QVERIFY(stillShowing);
+    QCOMPARE(result, mrCancel);
+}
+
+void TFormTest::showModal_whileShowingModally_returnsAtOnce()
+{
+    TModalWindow modal;
+    int secondResult = -1;
+    bool stillShowing = false;
+    const int result = modal.ShowModalWhile([&] {
+        // A second loop would return only when the window closes, after the time-out.
+        secondResult = modal.Form.ShowModal();
+        stillShowing = modal.Form.IsShowingModal() && modal.Form.isVisible() &&
+                       QApplication::activeModalWidget() == &modal.Form;
+        modal.Form.Close();
+    });
+    QVERIFY(!modal.TimedOut);
+    QCOMPARE(secondResult, mrNone);
     QVERIFY(stillShowing);
     QCOMPARE(result, mrCancel);
 }

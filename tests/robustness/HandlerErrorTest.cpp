@@ -7,8 +7,15 @@
 #include "tests/support/ProgramKit.h"
 #include "tests/support/TestSupport.h"
 
+#include <any>
+#include <bitset>
+#include <functional>
+#include <new>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <variant>
+#include <vector>
 
 using namespace kit;
 using namespace robustness;
@@ -28,13 +35,18 @@ public:
     }
     void AppendLine(const std::string &line) override
     {
-        if (ThrowAtLine > 0 && ++FAdded == ThrowAtLine)
+        if (ThrowAtLine > 0 && ++FAdded == ThrowAtLine) {
+            if (Raise)
+                Raise();
             throw std::runtime_error(Message);
+        }
         FReal.AppendLine(line);
     }
 
     int ThrowAtLine = 0;
     std::string Message;
+    // Raises an error of its own instead, when set.
+    std::function<void()> Raise;
 
 private:
     rundal::TLineList &FReal;
@@ -73,6 +85,8 @@ private slots:
     void errorsInRunLeaveWhatChanged_data();
     void errorsInRunLeaveWhatChanged();
     void errorInEventHandledDuringRun();
+    void runtimeErrorsInRun_showGermanTexts_data();
+    void runtimeErrorsInRun_showGermanTexts();
 
 private:
     void Press() { QTest::keyClick(ModulusField(), Qt::Key_Return); }
@@ -88,6 +102,7 @@ void THandlerErrorTest::InitTest()
     // A valid run for 12 first, so that the lists hold something to lose.
     FaultyForm1->FaultyCycles.ThrowAtLine = 0;
     FaultyForm1->FaultyStatistics.ThrowAtLine = 0;
+    FaultyForm1->FaultyCycles.Raise = nullptr;
     TRecordingAlerts alerts;
     ModulusField()->SetText(QStringLiteral("12"));
     Press();
@@ -172,6 +187,62 @@ void THandlerErrorTest::errorInEventHandledDuringRun()
     // The error belonged to that event alone: the command ran to its end.
     QCOMPARE(ListsShown(), ReportFor(21));
     QCOMPARE(ModulusField()->selectedText(), QStringLiteral("21"));
+}
+
+using TRaise = std::function<void()>;
+
+void THandlerErrorTest::runtimeErrorsInRun_showGermanTexts_data()
+{
+    QTest::addColumn<TRaise>("raise");
+    QTest::addColumn<QString>("shownText");
+
+    // The errors as the C++ runtime raises them, each with its English text.
+    QTest::newRow("out of memory") << TRaise([] { throw std::bad_alloc(); })
+                                   << QStringLiteral("Speicher reicht nicht aus.");
+    QTest::newRow("negative array length") << TRaise([] {
+        volatile int length = -1;
+        delete[] new int[length];
+    }) << QStringLiteral("Ungültige Feldlänge.");
+    QTest::newRow("vector index") << TRaise([] { (void)std::vector<int>().at(3); })
+                                  << QStringLiteral("Index außerhalb des gültigen Bereichs.");
+    QTest::newRow("string too long") << TRaise([] {
+        std::string text;
+        text.reserve(text.max_size() + 1);
+    }) << QStringLiteral("Zulässige Länge überschritten.");
+    QTest::newRow("bit set too wide") << TRaise([] { (void)std::bitset<128>().set().to_ulong(); })
+                                      << QStringLiteral("Arithmetischer Überlauf.");
+    QTest::newRow("number text") << TRaise([] { (void)std::stoi("x"); })
+                                 << QStringLiteral("Ungültiges Argument.");
+    QTest::newRow("empty function") << TRaise([] { std::function<void()>()(); })
+                                    << QStringLiteral("Aufruf einer leeren Funktion.");
+    QTest::newRow("any cast") << TRaise([] { (void)std::any_cast<int>(std::any()); })
+                              << QStringLiteral("Ungültige Typumwandlung.");
+    QTest::newRow("empty optional") << TRaise([] { (void)std::optional<int>().value(); })
+                                    << QStringLiteral("Zugriff auf einen fehlenden Wert.");
+    QTest::newRow("variant") << TRaise([] { (void)std::get<int>(std::variant<int, double>(1.0)); })
+                             << QStringLiteral("Zugriff auf eine Variante mit anderem Inhalt.");
+
+    // A message that the program's code wrote itself is shown as it is.
+    QTest::newRow("own text in a standard error") << TRaise([] { throw std::out_of_range("Index 7 fehlt"); })
+                                                  << QStringLiteral("Index 7 fehlt.");
+    QTest::newRow("own English text") << TRaise([] { throw std::runtime_error("Disk full"); })
+                                      << QStringLiteral("Disk full.");
+}
+
+void THandlerErrorTest::runtimeErrorsInRun_showGermanTexts()
+{
+    QFETCH(TRaise, raise);
+    QFETCH(QString, shownText);
+    FaultyForm1->FaultyCycles.ThrowAtLine = 1;
+    FaultyForm1->FaultyCycles.Raise = raise;
+
+    TRecordingAlerts alerts;
+    Press();
+
+    QCOMPARE(alerts.Messages.size(), 1);
+    QCOMPARE(alerts.Messages[0].Kind, TMessageKind::mkHandlerError);
+    QCOMPARE(alerts.Messages[0].Caption, Application()->Title());
+    QCOMPARE(alerts.Messages[0].Text, shownText);
 }
 
 RUNDAL_TEST_MAIN(THandlerErrorTest)

@@ -8,6 +8,9 @@
 #include <QFileInfo>
 #include <QTimer>
 
+#include <csignal>
+#include <unistd.h>
+
 using namespace kit;
 
 class TShutdownTest : public TWidgetSuite {
@@ -36,7 +39,101 @@ class TShutdownTest : public TWidgetSuite {
         return closed && !watchdogFired;
     }
 
+    // Ends the desktop session (SIGTERM, as the session sends it) once a modal
+    // window shows; nothing is pressed in that window. `sent` tells whether it came to that.
+    static void EndSessionWhenModalShows(bool &sent)
+    {
+        auto *timer = new QTimer(qApp);
+        timer->setInterval(10);
+        QObject::connect(timer, &QTimer::timeout, timer, [timer, &sent] {
+            const QWidget *modal = QApplication::activeModalWidget();
+            if (!modal || !modal->isVisible())
+                return;
+            timer->stop();
+            timer->deleteLater();
+            sent = true;
+            ::kill(::getpid(), SIGTERM);
+        });
+        timer->start();
+    }
+
+    // Runs the program; `openModal` runs once the main window is active and
+    // opens a modal window, where the session ends. True when the event loop
+    // ended by itself, without the watchdog.
+    static bool RunUntilSessionEndsIn(const std::function<void()> &openModal)
+    {
+        bool sent = false;
+        EndSessionWhenModalShows(sent);
+        const bool ended = RunUntilClosed(openModal);
+        return ended && sent && Application()->Terminated() && !QApplication::activeModalWidget();
+    }
+
+    static void PressCreateCyclesWith(const QString &fieldText)
+    {
+        ModulusField()->SetText(fieldText);
+        QTest::keyClick(ModulusField(), Qt::Key_Return);
+    }
+
 private slots:
+    void sessionEndInTheHelpWindowEndsTheProgram()
+    {
+        if (Application()->MainForm())
+            QSKIP("needs a process of its own");
+        QVERIFY(RunUntilSessionEndsIn([] { QTest::mouseClick(Part<TBitBtn>(Form1, "BtnHelp"), Qt::LeftButton); }));
+    }
+
+    void sessionEndInTheNoticeBoxEndsTheProgram()
+    {
+        if (Application()->MainForm())
+            QSKIP("needs a process of its own");
+        QVERIFY(RunUntilSessionEndsIn([] { PressCreateCyclesWith(QStringLiteral("0")); }));
+    }
+
+    void sessionEndInTheErrorBoxEndsTheProgram()
+    {
+        if (Application()->MainForm())
+            QSKIP("needs a process of its own");
+        QVERIFY(RunUntilSessionEndsIn([] { PressCreateCyclesWith(QStringLiteral("21a")); }));
+    }
+
+    void sessionEndInTheHandlerErrorBoxEndsTheProgram()
+    {
+        if (Application()->MainForm())
+            QSKIP("needs a process of its own");
+        QVERIFY(RunUntilSessionEndsIn([] {
+            QObject::connect(CreateButton(), &TButton::OnClick, Form1,
+                             [](QObject *) { throw std::runtime_error("Speicher reicht nicht aus"); });
+            PressCreateCyclesWith(QStringLiteral("21"));
+        }));
+    }
+
+    void sessionEndInTheStartupFailureBoxEndsWithExitCodeOne()
+    {
+        bool sent = false;
+        EndSessionWhenModalShows(sent);
+        bool watchdogFired = false;
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        QObject::connect(&watchdog, &QTimer::timeout, [&watchdogFired] {
+            watchdogFired = true;
+            if (QWidget *modal = QApplication::activeModalWidget())
+                modal->close();
+        });
+        watchdog.start(10000);
+
+        int exitCode = 0;
+        try {
+            Application()->CreateForm(BrokenForm);
+        } catch (...) {
+            exitCode = Application()->ShowStartupFailure(std::current_exception());
+        }
+
+        QCOMPARE(exitCode, 1);
+        QVERIFY(sent);
+        QVERIFY(!watchdogFired);
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
     void closingByBtnCloseEndsTheProgram()
     {
         if (Application()->MainForm())

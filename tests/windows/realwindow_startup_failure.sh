@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# A start-up that fails shows the box "Anwendungsfehler"; after Return the
+# A start-up that fails shows the box "Anwendungsfehler"; after Return, or at
+# once when the desktop session ends (SIGTERM) while the box shows, the
 # program ends with exit code 1.
-# Usage: realwindow_startup_failure.sh PROGRAM
+# Usage: realwindow_startup_failure.sh PROGRAM return|session-end
 source "$(dirname "$0")/realwindow_common.sh"
-[ $# -ge 1 ] || fail "usage: $0 PROGRAM"
+[ $# -ge 2 ] || fail "usage: $0 PROGRAM return|session-end"
 
 start_x_server
 start_program "$1"
@@ -14,8 +15,16 @@ box=$(wait_for_window "Anwendungsfehler")
 xdotool search --onlyvisible --name '^Modulo-Potenz-Zyklen$' >/dev/null 2>&1 &&
     fail "the main window showed despite the failed start-up"
 
-sleep 0.3
-xdotool windowfocus --sync "$box" 2>/dev/null || true
-xdotool key Return
+case $2 in
+return)
+    sleep 0.3
+    xdotool windowfocus --sync "$box" 2>/dev/null || true
+    xdotool key Return
+    ;;
+session-end)
+    kill -TERM "$PROGRAM_PID"
+    ;;
+*) fail "unknown way \"$2\"" ;;
+esac
 expect_exit_code 1
 echo "PASS"
