@@ -16,6 +16,18 @@ using namespace kit;
 class TShutdownTest : public TWidgetSuite {
     Q_OBJECT
 
+    // Builds a window that cannot be built, as start-up would, and gives the
+    // exit code that start-up ends with.
+    static int StartWithBrokenWindow()
+    {
+        try {
+            Application()->CreateForm(BrokenForm);
+        } catch (...) {
+            return Application()->ShowStartupFailure(std::current_exception());
+        }
+        return 0;
+    }
+
     // Runs the program's event loop as start-up does; `close` runs once the
     // main window is active. True when the loop ended by itself.
     static bool RunUntilClosed(const std::function<void()> &close)
@@ -121,12 +133,7 @@ private slots:
         });
         watchdog.start(10000);
 
-        int exitCode = 0;
-        try {
-            Application()->CreateForm(BrokenForm);
-        } catch (...) {
-            exitCode = Application()->ShowStartupFailure(std::current_exception());
-        }
+        const int exitCode = StartWithBrokenWindow();
 
         QCOMPARE(exitCode, 1);
         QVERIFY(sent);
@@ -154,12 +161,7 @@ private slots:
     void startupFailureShowsBoxAndGivesExitCodeOne()
     {
         TRecordingAlerts alerts;
-        int exitCode = 0;
-        try {
-            Application()->CreateForm(BrokenForm);
-        } catch (...) {
-            exitCode = Application()->ShowStartupFailure(std::current_exception());
-        }
+        const int exitCode = StartWithBrokenWindow();
 
         QCOMPARE(exitCode, 1);
         QCOMPARE(BrokenForm, nullptr);

@@ -164,6 +164,16 @@ start_window_manager() {
     fail "openbox did not start: $(cat "$WORK/openbox.log")"
 }
 
+# Starts an X server (screen "WxHxDEPTH" $2, if given) with openbox, then the
+# program $1, and sets MAIN_WINDOW to its main window once that is active.
+start_program_under_window_manager() {
+    start_x_server "${2:-}"
+    start_window_manager
+    start_program "$1"
+    MAIN_WINDOW=$(wait_for_window "Modulo-Potenz-Zyklen")
+    xdotool windowactivate --sync "$MAIN_WINDOW"
+}
+
 # The client area of window $1 on the screen, as "X Y WIDTH HEIGHT".
 window_area() {
     xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF}

@@ -26,11 +26,8 @@ expect_fixed_dialog() {
         fail "$2 asks for minimise or maximise: $motif"
 }
 
-start_x_server 2400x1200x24
-start_window_manager
-start_program "$1"
-main=$(wait_for_window "Modulo-Potenz-Zyklen")
-xdotool windowactivate --sync "$main"
+start_program_under_window_manager "$1" 2400x1200x24
+main=$MAIN_WINDOW
 
 # A long text of short words, typed into the help text and copied from there.
 click_in_window "$main" 584 24

@@ -7,11 +7,8 @@ source "$(dirname "$0")/realwindow_common.sh"
 [ $# -ge 1 ] || fail "usage: $0 PROGRAM"
 require_tools openbox xwininfo
 
-start_x_server
-start_window_manager
-start_program "$1"
-main=$(wait_for_window "Modulo-Potenz-Zyklen")
-xdotool windowactivate --sync "$main"
+start_program_under_window_manager "$1"
+main=$MAIN_WINDOW
 read -r wx wy < <(window_origin "$main")
 cycle_list="480x320+$((wx + 10))+$((wy + 82))"
 
