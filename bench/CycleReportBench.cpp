@@ -1,293 +1,288 @@
-// How fast the whole report text comes about: the library (CycleReportFor, which
-// formats each run as it is followed, then the statistics) against a hand-written
-// baseline that does the same work in one loop into one reused buffer.
+// How fast the text of both lists comes about, for every modulus 1 … 255 and
+// for n = 251 alone: the create-cycles command as the main window runs it
+// (AnalyseModulus with FormatRunLine per run, then FormatStatisticsLines),
+// handing its lines to lists that only take note of them, against the same
+// text written as a C programmer would write it, into one reused buffer.
 //
-// Before measuring, the program checks that both produce the same text for
-// every modulus. At the end it prints nanoseconds per modulus and the ratio
-// library / baseline.
+// Before timing, both must write byte for byte the same text for every modulus.
+//
+//   rundal_cycles_bench [rounds]    (default 21)
+
+#include "FigureLine.h"
+#include "SideBySide.h"
 
 #include "cycles/CycleAnalysis.h"
-#include "cycles/CycleReport.h"
+#include "cycles/CycleCommand.h"
 
-#include <benchmark/benchmark.h>
-
-#include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <limits>
-#include <map>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace {
 
 using namespace rundal;
 
 constexpr std::int32_t LargestCycleModulus = 251;
-constexpr double ModuliPerPass = MaxModulus - MinModulus + 1;
 
 // ---------------------------------------------------------------------------
-// The library's way: the report in one piece, each line a string of its own,
-// as the command hands them on.
+// Rundal's way: the command itself, against a host with no window.
 
-std::size_t LibraryReport(std::int32_t modulus)
-{
-    const TCycleReport report = CycleReportFor(modulus);
-    benchmark::DoNotOptimize(report.CycleLines.data());
-    std::size_t characters = 0;
-    for (const auto *lines : {&report.CycleLines, &report.StatisticsLines})
-        for (const auto &line : *lines)
-            characters += line.size() + 1;
-    return characters;
-}
-
-std::string LibraryText(std::int32_t modulus)
-{
-    const TCycleReport report = CycleReportFor(modulus);
-    std::string text;
-    for (const auto *lines : {&report.CycleLines, &report.StatisticsLines}) {
-        for (const auto &line : *lines) {
-            text += line;
-            text += '\n';
-        }
+// Takes each line as a list control would be handed it, and keeps nothing.
+class TNotingList final : public TLineList {
+public:
+    void ClearLines() override {}
+    void AppendLine(const std::string &line) override
+    {
+        KeepResult(line.data());
+        Characters += line.size() + 1;
     }
-    return text;
+    std::size_t Characters = 0;
+};
+
+// Keeps the whole text, one line break after each line, for the comparison.
+class TTextList final : public TLineList {
+public:
+    void ClearLines() override { Text.clear(); }
+    void AppendLine(const std::string &line) override
+    {
+        Text += line;
+        Text += '\n';
+    }
+    std::string Text;
+};
+
+template <class TList>
+class TWindowlessHost final : public TCycleCommandHost {
+public:
+    explicit TWindowlessHost(std::int32_t fieldValue)
+        : FFieldValue(fieldValue)
+    {
+    }
+
+    std::int32_t ReadModulus() override { return FFieldValue; }
+    std::int32_t Modulus() const override { return FModulus; }
+    void SetModulus(std::int32_t value) override { FModulus = value; }
+    void ShowNotice(const std::string &text) override
+    {
+        std::fprintf(stderr, "unexpected notice: %s\n", text.c_str());
+        std::abort();
+    }
+    TLineList &CycleList() override { return Cycles; }
+    TLineList &StatisticsList() override { return Statistics; }
+    void HandlePendingEvents() override {}
+    void SelectModulusText() override {}
+    void FocusModulusField() override {}
+
+    TList Cycles;
+    TList Statistics;
+
+private:
+    std::int32_t FFieldValue;
+    std::int32_t FModulus = 0;
+};
+
+std::size_t RundalReport(std::int32_t modulus)
+{
+    TWindowlessHost<TNotingList> host(modulus);
+    CreateCycles(host);
+    return host.Cycles.Characters + host.Statistics.Characters;
+}
+
+std::string RundalText(std::int32_t modulus)
+{
+    TWindowlessHost<TTextList> host(modulus);
+    CreateCycles(host);
+    return host.Cycles.Text + host.Statistics.Text;
 }
 
 // ---------------------------------------------------------------------------
-// The baseline: one tight loop, one buffer, no allocation once it has grown.
+// The baseline: one buffer, allocated once and written through a pointer; the
+// decimal texts of 0 … 255 from a table; the visited set as four 64-bit words.
+
+constexpr std::string_view LoopPrefix = "  --- Kein Zyklus: [";
+constexpr std::string_view LoopSuffix = "....] ---";
+
+// Digits padded to four bytes, so that one fixed four-byte copy writes any of
+// them; the buffer has room behind the last line for the spare bytes.
+struct TDigits {
+    char Text[4];
+    std::size_t Length;
+};
+
+constexpr std::array<TDigits, 256> DecimalTexts = [] {
+    std::array<TDigits, 256> table{};
+    for (int value = 0; value < 256; ++value) {
+        TDigits &digits = table[static_cast<std::size_t>(value)];
+        char *d = digits.Text;
+        if (value >= 100)
+            *d++ = static_cast<char>('0' + value / 100);
+        if (value >= 10)
+            *d++ = static_cast<char>('0' + value / 10 % 10);
+        *d++ = static_cast<char>('0' + value % 10);
+        digits.Length = static_cast<std::size_t>(d - digits.Text);
+    }
+    return table;
+}();
+
+inline char *PutNumber(char *out, std::uint32_t value)
+{
+    const TDigits &digits = DecimalTexts[value];
+    std::memcpy(out, digits.Text, 4);
+    return out + digits.Length;
+}
+
+inline char *PutText(char *out, std::string_view text)
+{
+    std::memcpy(out, text.data(), text.size());
+    return out + text.size();
+}
 
 class TBaselineReport {
 public:
-    TBaselineReport() { FText.reserve(256 * 1024); }
+    // 254 lines of at most 255 numbers of five characters with the frame,
+    // and at most 256 statistics lines, fit easily.
+    static constexpr std::size_t Capacity = 512 * 1024;
 
-    const std::string &Write(std::int32_t modulus)
+    const char *Text() const { return FBuffer.get(); }
+
+    std::size_t Write(std::int32_t modulus)
     {
-        FText.clear();
-        std::array<std::uint8_t, 256> counts{};
-        for (std::int32_t element = 1; element < modulus; ++element) {
-            std::array<std::uint64_t, 4> met{};
-            Mark(met, element);
-            const std::size_t lineStart = FText.size();
-            FText += '(';
-            AppendSmall(element);
-            std::int32_t length = 1;
-            std::int32_t power = element;
+        const auto n = static_cast<std::uint32_t>(modulus);
+        char *out = FBuffer.get();
+        std::uint8_t counts[256] = {};
+        for (std::uint32_t element = 1; element < n; ++element) {
+            std::uint64_t met[4] = {};
+            met[element / 64] |= std::uint64_t{1} << (element % 64);
+            char *const line = out;
+            *out++ = '(';
+            out = PutNumber(out, element);
+            std::uint32_t length = 1;
+            std::uint32_t power = element;
             for (;;) {
-                power = power * element % modulus;
-                if (IsMarked(met, power))
+                power = power * element % n;
+                const std::uint64_t bit = std::uint64_t{1} << (power % 64);
+                if (met[power / 64] & bit)
                     break;
-                Mark(met, power);
-                FText += ", ";
-                AppendSmall(power);
+                met[power / 64] |= bit;
+                *out++ = ',';
+                *out++ = ' ';
+                out = PutNumber(out, power);
                 ++length;
             }
             if (power == element) {
-                FText += ')';
-                ++counts[static_cast<std::size_t>(length)];
+                *out++ = ')';
+                ++counts[length];
             } else {
-                FText.replace(lineStart, 1, "  --- Kein Zyklus: [");
-                FText += ", ";
-                AppendSmall(power);
-                FText += "....] ---";
+                // The loop prefix takes the place of the "(": the numbers
+                // move back to make room, and the prefix is written in front.
+                const std::size_t numbers = static_cast<std::size_t>(out - line) - 1;
+                std::memmove(line + LoopPrefix.size(), line + 1, numbers);
+                PutText(line, LoopPrefix);
+                out = line + LoopPrefix.size() + numbers;
+                *out++ = ',';
+                *out++ = ' ';
+                out = PutNumber(out, power);
+                out = PutText(out, LoopSuffix);
                 ++counts[0];
             }
-            FText += '\n';
+            *out++ = '\n';
         }
-        for (std::int32_t length = 255; length >= 1; --length) {
-            if (const std::int32_t count = counts[static_cast<std::size_t>(length)]; count != 0) {
-                AppendAligned(length);
-                FText += " (";
-                AppendSmall(count);
-                FText += ")\n";
+        for (std::uint32_t length = 255; length >= 1; --length) {
+            if (counts[length] != 0) {
+                out = PutAligned(out, length);
+                *out++ = ' ';
+                *out++ = '(';
+                out = PutNumber(out, counts[length]);
+                *out++ = ')';
+                *out++ = '\n';
             }
         }
         if (counts[0] != 0) {
-            AppendAligned(counts[0]);
-            FText += " Schleifen\n";
+            out = PutAligned(out, counts[0]);
+            out = PutText(out, " Schleifen\n");
         }
-        return FText;
+        return static_cast<std::size_t>(out - FBuffer.get());
     }
 
 private:
-    static void Mark(std::array<std::uint64_t, 4> &set, std::int32_t value)
+    static char *PutAligned(char *out, std::uint32_t value)
     {
-        set[static_cast<std::size_t>(value) / 64] |= std::uint64_t{1} << (value % 64);
-    }
-    static bool IsMarked(const std::array<std::uint64_t, 4> &set, std::int32_t value)
-    {
-        return (set[static_cast<std::size_t>(value) / 64] >> (value % 64) & 1) != 0;
+        std::memcpy(out, "   ", 3);
+        return PutNumber(out + 4 - DecimalTexts[value].Length, value);
     }
 
-    // For 0 … 255 only.
-    void AppendSmall(std::int32_t value)
-    {
-        if (value >= 100)
-            FText += static_cast<char>('0' + value / 100);
-        if (value >= 10)
-            FText += static_cast<char>('0' + value / 10 % 10);
-        FText += static_cast<char>('0' + value % 10);
-    }
-    void AppendAligned(std::int32_t value)
-    {
-        FText.append(value < 10 ? 3 : value < 100 ? 2 : 1, ' ');
-        AppendSmall(value);
-    }
-
-    std::string FText;
+    std::unique_ptr<char[]> FBuffer = std::make_unique<char[]>(Capacity);
 };
 
-bool BothWriteTheSameText()
+// ---------------------------------------------------------------------------
+
+std::size_t BothWriteTheSameText()
 {
     TBaselineReport baseline;
+    std::size_t total = 0;
     for (std::int32_t modulus = MinModulus; modulus <= MaxModulus; ++modulus) {
-        if (LibraryText(modulus) != baseline.Write(modulus)) {
-            std::fprintf(stderr, "The library and the baseline disagree for n = %d.\n", modulus);
-            return false;
+        const std::string rundal = RundalText(modulus);
+        const std::size_t length = baseline.Write(modulus);
+        if (std::string_view(baseline.Text(), length) != rundal) {
+            std::fprintf(stderr, "Rundal and the baseline write different texts for n = %d.\n", modulus);
+            return 0;
         }
+        total += length;
     }
-    return true;
+    return total;
 }
 
-// ---------------------------------------------------------------------------
-
-void SetPerModulusFigures(benchmark::State &state, double moduli, std::size_t characters)
+void Report(const char *what, const TSideBySide &figures)
 {
-    state.counters["per_modulus"] =
-        benchmark::Counter(moduli, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(characters));
+    std::printf("  %-22s Rundal %9.3f ms   baseline %9.3f ms   ratio %.2f (target 1.50 or less)\n", what,
+                figures.RundalMilliseconds, figures.BaselineMilliseconds, figures.Ratio());
 }
-
-void BM_LibraryAllModuli(benchmark::State &state)
-{
-    std::size_t characters = 0;
-    for (auto _ : state) {
-        characters = 0;
-        for (std::int32_t modulus = MinModulus; modulus <= MaxModulus; ++modulus)
-            characters += LibraryReport(modulus);
-    }
-    SetPerModulusFigures(state, ModuliPerPass, characters);
-}
-
-void BM_BaselineAllModuli(benchmark::State &state)
-{
-    TBaselineReport baseline;
-    std::size_t characters = 0;
-    for (auto _ : state) {
-        characters = 0;
-        for (std::int32_t modulus = MinModulus; modulus <= MaxModulus; ++modulus) {
-            const auto &text = baseline.Write(modulus);
-            benchmark::DoNotOptimize(text.data());
-            characters += text.size();
-        }
-    }
-    SetPerModulusFigures(state, ModuliPerPass, characters);
-}
-
-void BM_Library251(benchmark::State &state)
-{
-    std::size_t characters = 0;
-    for (auto _ : state)
-        characters = LibraryReport(LargestCycleModulus);
-    SetPerModulusFigures(state, 1, characters);
-}
-
-void BM_Baseline251(benchmark::State &state)
-{
-    TBaselineReport baseline;
-    std::size_t characters = 0;
-    for (auto _ : state) {
-        const auto &text = baseline.Write(LargestCycleModulus);
-        benchmark::DoNotOptimize(text.data());
-        characters = text.size();
-    }
-    SetPerModulusFigures(state, 1, characters);
-}
-
-BENCHMARK(BM_LibraryAllModuli)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_BaselineAllModuli)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Library251)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Baseline251)->Unit(benchmark::kMicrosecond);
-
-// ---------------------------------------------------------------------------
-// The usual console output, plus for the summary at the end the fastest CPU
-// time seen per benchmark over its repetitions, or their median when only
-// aggregates are reported.
-
-class TSummaryReporter final : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const auto &run : runs) {
-            if (run.error_occurred)
-                continue;
-            const double nanoseconds = run.GetAdjustedCPUTime() * NanosecondsPer(run.time_unit);
-            auto &figures = FFigures[run.run_name.function_name];
-            if (run.run_type == Run::RT_Iteration)
-                figures.Fastest = std::min(figures.Fastest, nanoseconds);
-            else if (run.aggregate_name == "median")
-                figures.Median = nanoseconds;
-        }
-    }
-
-    void PrintSummary() const
-    {
-        std::printf("\nReport text, library / hand-written baseline (CPU time, target ratio <= 1.5):\n");
-        PrintComparison("all moduli 1 ... 255", "BM_LibraryAllModuli", "BM_BaselineAllModuli", ModuliPerPass);
-        PrintComparison("n = 251 alone", "BM_Library251", "BM_Baseline251", 1);
-    }
-
-private:
-    static double NanosecondsPer(benchmark::TimeUnit unit)
-    {
-        switch (unit) {
-        case benchmark::kSecond: return 1e9;
-        case benchmark::kMillisecond: return 1e6;
-        case benchmark::kMicrosecond: return 1e3;
-        case benchmark::kNanosecond: return 1;
-        }
-        return 1;
-    }
-
-    struct TFigures {
-        double Fastest = std::numeric_limits<double>::infinity();
-        double Median = std::numeric_limits<double>::quiet_NaN();
-
-        double Nanoseconds() const { return std::isfinite(Fastest) ? Fastest : Median; }
-    };
-
-    void PrintComparison(std::string_view what, const std::string &library, const std::string &baseline,
-                         double moduli) const
-    {
-        const auto ours = FFigures.find(library);
-        const auto theirs = FFigures.find(baseline);
-        if (ours == FFigures.end() || theirs == FFigures.end())
-            return; // filtered out
-        const double oursNs = ours->second.Nanoseconds();
-        const double theirsNs = theirs->second.Nanoseconds();
-        std::printf("  %-22.*s library %10.0f ns/modulus   baseline %10.0f ns/modulus   ratio %.2f\n",
-                    static_cast<int>(what.size()), what.data(), oursNs / moduli, theirsNs / moduli, oursNs / theirsNs);
-    }
-
-    std::map<std::string, TFigures> FFigures;
-};
 
 } // namespace
 
-int main(int argc, char **argv)
+int main(int argc, char *argv[])
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    const int rounds = argc >= 2 ? std::max(1, std::atoi(argv[1])) : 21;
+    const std::size_t total = BothWriteTheSameText();
+    if (total == 0)
         return 1;
-    if (!BothWriteTheSameText())
-        return 1;
-    TSummaryReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintSummary();
-    benchmark::Shutdown();
+
+    TBaselineReport baseline;
+    const TSideBySide allModuli = MeasureSideBySide(
+        rounds, 1,
+        [] {
+            std::size_t characters = 0;
+            for (std::int32_t modulus = MinModulus; modulus <= MaxModulus; ++modulus)
+                characters += RundalReport(modulus);
+            KeepResult(characters);
+        },
+        [&baseline] {
+            std::size_t characters = 0;
+            for (std::int32_t modulus = MinModulus; modulus <= MaxModulus; ++modulus) {
+                characters += baseline.Write(modulus);
+                KeepResult(baseline.Text());
+            }
+            KeepResult(characters);
+        });
+    const TSideBySide alone251 = MeasureSideBySide(
+        rounds, 20, [] { KeepResult(RundalReport(LargestCycleModulus)); },
+        [&baseline] {
+            KeepResult(baseline.Write(LargestCycleModulus));
+            KeepResult(baseline.Text());
+        });
+
+    std::printf("Text of both lists, the same %zu bytes for n = 1 ... 255; median of %d rounds, turn about\n",
+                total, rounds);
+    Report("all moduli 1 ... 255", allModuli);
+    Report("n = 251 alone", alone251);
+    PrintFigureLine("whole report, n = 1 ... 255", FormatMilliseconds(allModuli.RundalMilliseconds),
+                    FormatMilliseconds(allModuli.BaselineMilliseconds), allModuli.Ratio(), "1.50");
+    PrintFigureLine("report for n = 251 alone", FormatMilliseconds(alone251.RundalMilliseconds),
+                    FormatMilliseconds(alone251.BaselineMilliseconds), alone251.Ratio(), "1.50");
     return 0;
 }

@@ -15,6 +15,44 @@ void RequireModulus(std::int32_t modulus, const char *caller)
                                 + " lies outside 1 … 255");
 }
 
+// The walk itself, into a run whose storage may be reused: its list of powers
+// keeps the room it already has.
+void WalkPowers(std::int32_t modulus, std::int32_t element, TPowerRun &run)
+{
+    // Every value 0 … 255 except the element itself is still to be met.
+    std::bitset<TCycleLengthCounts::Size> unvisited;
+    unvisited.set();
+    unvisited.reset(static_cast<std::size_t>(element));
+
+    run.Element = element;
+    run.Powers.clear();
+    run.Powers.push_back(element);
+
+    // Both factors stay below 255, so the product fits easily in 32 bits. All
+    // values are positive, so unsigned arithmetic gives the same remainders,
+    // and its division is the quicker one: it is most of a walk's time.
+    const auto factor = static_cast<std::uint32_t>(element);
+    const auto divisor = static_cast<std::uint32_t>(modulus);
+    std::uint32_t power = factor;
+    for (;;) {
+        power = power * factor % divisor;
+        if (!unvisited[power])
+            break;
+        unvisited[power] = false;
+        run.Powers.push_back(static_cast<std::int32_t>(power));
+    }
+
+    if (power == factor) {
+        run.Kind = TRunKind::rkCycle;
+        run.RepeatedValue = element;
+        run.CycleLength = static_cast<std::int32_t>(run.Powers.size());
+    } else {
+        run.Kind = TRunKind::rkLoop;
+        run.RepeatedValue = static_cast<std::int32_t>(power);
+        run.CycleLength = 0;
+    }
+}
+
 } // namespace
 
 TPowerRun FollowPowers(std::int32_t modulus, std::int32_t element)
@@ -23,37 +61,9 @@ TPowerRun FollowPowers(std::int32_t modulus, std::int32_t element)
     if (element < 1 || element >= modulus)
         throw std::out_of_range("FollowPowers: element " + std::to_string(element)
                                 + " lies outside 1 … " + std::to_string(modulus - 1));
-
-    // Every value 0 … 255 except the element itself is still to be met.
-    std::bitset<TCycleLengthCounts::Size> unvisited;
-    unvisited.set();
-    unvisited.reset(static_cast<std::size_t>(element));
-
     TPowerRun run;
-    run.Element = element;
     run.Powers.reserve(static_cast<std::size_t>(modulus));
-    run.Powers.push_back(element);
-
-    // Both factors stay below 255, so the product fits easily in 32 bits.
-    std::int32_t power = element;
-    for (;;) {
-        power = power * element % modulus;
-        const auto slot = static_cast<std::size_t>(power);
-        if (!unvisited[slot])
-            break;
-        unvisited.reset(slot);
-        run.Powers.push_back(power);
-    }
-
-    if (power == element) {
-        run.Kind = TRunKind::rkCycle;
-        run.RepeatedValue = element;
-        run.CycleLength = static_cast<std::int32_t>(run.Powers.size());
-    } else {
-        run.Kind = TRunKind::rkLoop;
-        run.RepeatedValue = power;
-        run.CycleLength = 0;
-    }
+    WalkPowers(modulus, element, run);
     return run;
 }
 
@@ -95,8 +105,12 @@ TCycleLengthCounts AnalyseModulus(std::int32_t modulus, const TRunAction &action
     RequireModulus(modulus, "AnalyseModulus");
     TCycleLengthCounts counts;
     counts.ResetCounts();
+    // One run serves every element: the action sees it complete, and its
+    // list of powers is allocated once, with room for the longest walk.
+    TPowerRun run;
+    run.Powers.reserve(static_cast<std::size_t>(modulus));
     for (std::int32_t element = 1; element < modulus; ++element) {
-        const TPowerRun run = FollowPowers(modulus, element);
+        WalkPowers(modulus, element, run);
         if (action)
             action(run);
         counts.AddRun(run);

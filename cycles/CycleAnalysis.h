@@ -58,7 +58,9 @@ private:
 using TRunAction = std::function<void(const TPowerRun &)>;
 
 // Follows a = 1 … n − 1 in ascending order, hands each run to `action` before the
-// next element is followed, and returns the counters of all runs.
+// next element is followed, and returns the counters of all runs. The run
+// handed on lives only for the call: the next element is followed in the same
+// storage, so an action that keeps a run keeps a copy.
 // Throws std::out_of_range unless 1 <= modulus <= 255.
 TCycleLengthCounts AnalyseModulus(std::int32_t modulus, const TRunAction &action);
 

@@ -1,7 +1,9 @@
 #include "cycles/CycleReport.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
+#include <cstring>
 #include <string_view>
 
 namespace rundal {
@@ -14,60 +16,147 @@ constexpr std::string_view Separator = ", ";
 // The longest decimal text of a 32-bit value: a sign and ten digits.
 constexpr std::size_t MaxNumberLength = 11;
 
+// The decimal texts of the residues 0 … 255, the only numbers a walk meets,
+// so that writing one is a short copy instead of a conversion. Each text is
+// followed by the separator and padded to eight bytes: one fixed eight-byte
+// copy writes a power with its separator, where copies of the exact lengths
+// would cost a call per number.
+struct TResidueText {
+    char Text[8];
+    std::uint8_t Digits;
+};
+
+constexpr std::uint32_t LargestResidue = 255;
+
+constexpr std::array<TResidueText, LargestResidue + 1> ResidueTexts = [] {
+    std::array<TResidueText, LargestResidue + 1> texts{};
+    for (std::uint32_t value = 0; value <= LargestResidue; ++value) {
+        auto &text = texts[value];
+        char *out = text.Text;
+        if (value >= 100)
+            *out++ = static_cast<char>('0' + value / 100);
+        if (value >= 10)
+            *out++ = static_cast<char>('0' + value / 10 % 10);
+        *out++ = static_cast<char>('0' + value % 10);
+        text.Digits = static_cast<std::uint8_t>(out - text.Text);
+        for (const char c : Separator)
+            *out++ = c;
+    }
+    return texts;
+}();
+
+bool IsResidue(std::int32_t value)
+{
+    return value >= 0 && static_cast<std::uint32_t>(value) <= LargestResidue;
+}
+
+// Writes all eight bytes: whatever follows must overwrite the spare ones.
+char *WriteResidueAndSeparator(char *out, std::int32_t residue)
+{
+    const auto &text = ResidueTexts[static_cast<std::uint32_t>(residue)];
+    std::memcpy(out, text.Text, sizeof text.Text);
+    return out + text.Digits + Separator.size();
+}
+
+// Any 32-bit value, exactly: a run handed in from elsewhere may hold any.
+char *WriteNumber(char *out, std::int32_t value)
+{
+    if (IsResidue(value)) {
+        const auto &text = ResidueTexts[static_cast<std::uint32_t>(value)];
+        return std::copy_n(text.Text, text.Digits, out);
+    }
+    return std::to_chars(out, out + MaxNumberLength, value).ptr;
+}
+
+std::size_t NumberLength(std::int32_t value)
+{
+    char digits[MaxNumberLength];
+    return static_cast<std::size_t>(WriteNumber(digits, value) - digits);
+}
+
 void AppendNumber(std::string &text, std::int32_t value)
 {
     char digits[MaxNumberLength];
-    const auto result = std::to_chars(std::begin(digits), std::end(digits), value);
-    text.append(digits, result.ptr);
+    text.append(digits, WriteNumber(digits, value));
 }
 
-// The run line is written through a raw pointer into a buffer that is large
-// enough for any run: appending the many short pieces one by one to a string
-// costs a length check and a copy call each, more than the arithmetic.
 char *WriteText(char *out, std::string_view text)
 {
     return std::copy(text.begin(), text.end(), out);
 }
 
-char *WriteNumber(char *out, std::int32_t value)
+// The powers with their separators, measured before they are written.
+struct TPowersText {
+    std::size_t Length = 0;
+    bool AllResidues = true;
+};
+
+TPowersText MeasurePowers(const std::vector<std::int32_t> &powers)
 {
-    return std::to_chars(out, out + MaxNumberLength, value).ptr;
+    if (powers.empty())
+        return {};
+    // Without branches, so that the compiler measures several powers at once:
+    // any bit above the lowest eight marks a power outside 0 … 255, and for
+    // the residues each comparison adds one digit.
+    std::uint32_t outside = 0;
+    std::uint32_t extraDigits = 0;
+    for (const auto power : powers) {
+        outside |= static_cast<std::uint32_t>(power) & ~LargestResidue;
+        extraDigits += static_cast<std::uint32_t>(power >= 10) + static_cast<std::uint32_t>(power >= 100);
+    }
+    TPowersText text;
+    text.Length = (powers.size() - 1) * Separator.size();
+    if (outside == 0 && powers.size() <= LargestResidue + 1) {
+        text.Length += powers.size() + extraDigits;
+    } else {
+        text.AllResidues = false;
+        for (const auto power : powers)
+            text.Length += NumberLength(power);
+    }
+    return text;
 }
 
-char *WritePowers(char *out, const std::vector<std::int32_t> &powers)
+char *WritePowers(char *out, const std::vector<std::int32_t> &powers, bool allResidues)
 {
-    bool first = true;
-    for (const auto power : powers) {
-        if (!first)
-            out = WriteText(out, Separator);
-        out = WriteNumber(out, power);
-        first = false;
+    if (powers.empty())
+        return out;
+    auto power = powers.begin();
+    // What follows any power but the last two (two more powers, a separator
+    // and a bracket at the least) covers the spare bytes of its copy.
+    if (allResidues && powers.size() > 2) {
+        for (const auto fastEnd = powers.end() - 2; power != fastEnd; ++power)
+            out = WriteResidueAndSeparator(out, *power);
     }
-    return out;
+    for (const auto last = powers.end() - 1; power != last; ++power)
+        out = WriteText(WriteNumber(out, *power), Separator);
+    return WriteNumber(out, *power);
 }
 
 } // namespace
 
 std::string FormatRunLine(const TPowerRun &run)
 {
-    // Room for every power and the repeated value, each with a separator, and
-    // for the frame; cut back to what was written.
-    std::string line((run.Powers.size() + 1) * (MaxNumberLength + Separator.size()) + LoopPrefix.size()
-                         + LoopSuffix.size(),
+    // The line is measured first and then written through a raw pointer:
+    // appending the many short pieces one by one would cost a length check
+    // and a copy call each, more than the arithmetic.
+    const TPowersText powers = MeasurePowers(run.Powers);
+    const bool isCycle = run.Kind == TRunKind::rkCycle;
+    std::string line(isCycle ? 1 + powers.Length + 1
+                             : LoopPrefix.size() + powers.Length + Separator.size()
+                                   + NumberLength(run.RepeatedValue) + LoopSuffix.size(),
                      '\0');
     char *out = line.data();
-    if (run.Kind == TRunKind::rkCycle) {
+    if (isCycle) {
         *out++ = '(';
-        out = WritePowers(out, run.Powers);
-        *out++ = ')';
+        out = WritePowers(out, run.Powers, powers.AllResidues);
+        *out = ')';
     } else {
         out = WriteText(out, LoopPrefix);
-        out = WritePowers(out, run.Powers);
+        out = WritePowers(out, run.Powers, powers.AllResidues);
         out = WriteText(out, Separator);
         out = WriteNumber(out, run.RepeatedValue);
-        out = WriteText(out, LoopSuffix);
+        WriteText(out, LoopSuffix);
     }
-    line.resize(static_cast<std::size_t>(out - line.data()));
     return line;
 }
 

@@ -126,6 +126,47 @@ TEST(CycleReport, WritesRunsWithTheWidestNumbersWhole)
     EXPECT_EQ(FormatRunLine(runOf(rkLoop, {}, min)), "  --- Kein Zyklus: [, -2147483648....] ---");
 }
 
+// The line written plainly, piece by piece, to hold the quick writer to.
+std::string PlainRunLine(const TPowerRun &run)
+{
+    std::string powers;
+    for (const auto power : run.Powers)
+        powers += (powers.empty() ? "" : ", ") + std::to_string(power);
+    if (run.Kind == TRunKind::rkCycle)
+        return "(" + powers + ")";
+    return "  --- Kein Zyklus: [" + powers + ", " + std::to_string(run.RepeatedValue) + "....] ---";
+}
+
+TEST(CycleReport, WritesEveryRunAsItsPowersWrittenPlainly)
+{
+    std::vector<TPowerRun> runs;
+    for (std::int32_t n = MinModulus; n <= MaxModulus; ++n)
+        AnalyseModulus(n, [&runs](const TPowerRun &run) { runs.push_back(run); });
+    // Runs from elsewhere: short ones, residues mixed with other numbers, and
+    // more powers than any walk meets.
+    using enum TRunKind;
+    const auto runOf = [](TRunKind kind, std::vector<std::int32_t> powers, std::int32_t repeated) {
+        TPowerRun run;
+        run.Kind = kind;
+        run.Powers = std::move(powers);
+        run.RepeatedValue = repeated;
+        return run;
+    };
+    runs.push_back(runOf(rkCycle, {7}, 7));
+    runs.push_back(runOf(rkCycle, {1, 2}, 1));
+    runs.push_back(runOf(rkLoop, {5}, 5));
+    runs.push_back(runOf(rkCycle, {1, 256, 2, -1, 3}, 1));
+    runs.push_back(runOf(rkLoop, {100, 200, 255}, 1000));
+    std::vector<std::int32_t> many(600);
+    for (std::size_t i = 0; i < many.size(); ++i)
+        many[i] = static_cast<std::int32_t>(i % 256);
+    runs.push_back(runOf(rkCycle, many, 0));
+    runs.push_back(runOf(rkLoop, many, 9));
+
+    for (const auto &run : runs)
+        EXPECT_EQ(FormatRunLine(run), PlainRunLine(run));
+}
+
 TEST(CycleReport, ListsLengthsFromLongestToShortestWithLoopsLast)
 {
     EXPECT_EQ(FormatStatisticsLines(CountsOf({{0, 7}, {3, 200}, {255, 1}, {1, 255}})),
