@@ -6,6 +6,7 @@
 #include "platform/Modality.h"
 #include "platform/PixelScaling.h"
 #include "platform/ProgramTitle.h"
+#include "platform/XpmPictures.h"
 
 #include <QIcon>
 
@@ -24,9 +25,9 @@ TApplication::TApplication(int &argc, char **argv)
     // The app id under which Wayland desktops find the program's desktop
     // entry and icon; the installed entry carries the same name.
     setDesktopFileName(QStringLiteral("de.rundal.Rundal"));
-    setWindowIcon(PixelIcon(QPixmap(QStringLiteral(":/MAINICON"))));
+    setWindowIcon(PixelIcon(XpmPicture(":/MAINICON")));
     InstallAccessibleRoles();
-    SubstituteLayoutFonts();
+    FLayoutFonts.Install();
     FTranslations.Install(*this);
 }
 
@@ -83,7 +84,8 @@ void TApplication::RunHandler(const std::function<void()> &handler)
 
 bool TApplication::notify(QObject *receiver, QEvent *event)
 {
-    if (FHeldInput.HoldBack(receiver, event) || IsInputForBlockedWindow(receiver, event))
+    if (FHeldInput.HoldBack(receiver, event) || IsInputForBlockedWindow(receiver, event)
+        || FLayoutFonts.HandOver(receiver, event))
         return true;
     // Last line of defence for an error that no handler wrapper caught.
     try {

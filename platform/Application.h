@@ -76,6 +76,7 @@ private:
     void ShowHandlerError(const std::exception_ptr &error);
 
     QString FTitle;
+    TLayoutFonts FLayoutFonts;
     TGermanTranslations FTranslations;
     TOwnedForms FForms;
     bool FTerminated = false;

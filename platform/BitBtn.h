@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/Controls.h"
+#include "platform/XpmPictures.h"
 
 #include <QPixmap>
 
