@@ -15,20 +15,25 @@ QString LayoutFamily()
     return QStringLiteral("MS Sans Serif");
 }
 
+// Faces of the same pixel heights, the likeliest first.
+QStringList StandInFamilies()
+{
+    return {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("DejaVu Sans"),
+            QStringLiteral("Sans Serif")};
+}
+
 } // namespace
 
 void TLayoutFonts::Install()
 {
-    QFont::insertSubstitutions(LayoutFamily(),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-                                QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
+    QFont::insertSubstitutions(LayoutFamily(), StandInFamilies());
 }
 
 const QString &TLayoutFonts::StandIn()
 {
     if (!FStandIn) {
         FStandIn.emplace();
-        for (const QString &family : QFont::substitutes(LayoutFamily())) {
+        for (const QString &family : StandInFamilies()) {
             if (QFontDatabase::hasFamily(family)) {
                 *FStandIn = family;
                 break;
