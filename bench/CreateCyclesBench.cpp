@@ -1,6 +1,8 @@
 // One press of "Zyklen erstellen" for n = 251, from the Return key event until
 // both lists are filled and painted, against one bulk setPlainText of the same
 // text into plain QPlainTextEdits of the same sizes.
+#include "FigureLine.h"
+
 #include "platform/Application.h"
 #include "platform/Memo.h"
 #include "ui/MathEdit.h"
@@ -126,5 +128,7 @@ int main(int argc, char *argv[])
     std::printf("  press of \"Zyklen erstellen\" until both lists painted : %8.2f ms\n", program);
     std::printf("  bulk setPlainText of the same text until painted     : %8.2f ms\n", plain);
     std::printf("  ratio %.2fx (target within 1.50x)\n", program / plain);
+    PrintFigureLine("one press for n = 251, until painted", FormatMilliseconds(program), FormatMilliseconds(plain),
+                    program / plain, "1.50");
     return 0;
 }

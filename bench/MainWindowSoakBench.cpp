@@ -5,6 +5,8 @@
 //
 //   rundal_main_window_soak [runs]    (default 2000)
 
+#include "FigureLine.h"
+
 #include "tests/support/MainWindowSoak.h"
 #include "tests/support/ProgramKit.h"
 
@@ -12,6 +14,7 @@
 #include <QFile>
 
 #include <cstdio>
+#include <string>
 
 using namespace kit;
 
@@ -79,6 +82,11 @@ int main(int argc, char *argv[])
     std::printf("VmRSS after %4d runs %ld KiB, at end %ld KiB, growth %ld KiB\n", warmUpRuns,
                 afterWarmUp.ResidentKiB, atEnd.ResidentKiB,
                 atEnd.ResidentKiB - afterWarmUp.ResidentKiB);
+    // Growth against the resident size once the caches have filled: what a
+    // long session would add.
+    PrintFigureLine("soak, resident memory after " + std::to_string(figures.Runs) + " runs",
+                    FormatKiB(atEnd.ResidentKiB), FormatKiB(afterWarmUp.ResidentKiB),
+                    double(atEnd.ResidentKiB) / double(afterWarmUp.ResidentKiB), "1.05");
     for (const QString &failure : figures.FirstFailures)
         std::printf("  %s\n", qPrintable(failure));
     return figures.Failures == 0 ? 0 : 1;

@@ -1,6 +1,11 @@
 // Filling the cycle list line by line, as the create-cycles command does, against
 // handing a plain QPlainTextEdit the same text in one piece. Both end once the
-// control has been laid out and painted.
+// control has been laid out and painted; the two are timed turn about.
+//
+//   rundal_memo_bench [rounds]    (default 21)
+#include "FigureLine.h"
+#include "SideBySide.h"
+
 #include "cycles/CycleReport.h"
 #include "platform/Memo.h"
 
@@ -8,24 +13,19 @@
 #include <QPlainTextEdit>
 #include <QStringList>
 
-#include <benchmark/benchmark.h>
-
 #include <cstdio>
-#include <map>
+#include <cstdlib>
 #include <string>
 
 namespace {
 
 constexpr int Modulus = 251;
 
-const QStringList &CycleLines()
+QStringList CycleLines()
 {
-    static const QStringList lines = [] {
-        QStringList result;
-        for (const std::string &line : rundal::CycleReportFor(Modulus).CycleLines)
-            result.append(QString::fromStdString(line));
-        return result;
-    }();
+    QStringList lines;
+    for (const std::string &line : rundal::CycleReportFor(Modulus).CycleLines)
+        lines.append(QString::fromStdString(line));
     return lines;
 }
 
@@ -42,49 +42,8 @@ void SetUpLikeTheCycleList(QPlainTextEdit &list)
 void LayOutAndPaint(QPlainTextEdit &list)
 {
     QApplication::processEvents();
-    benchmark::DoNotOptimize(list.grab());
+    KeepResult(list.grab());
 }
-
-void BM_TMemoAppendLineByLine(benchmark::State &state)
-{
-    const QStringList &lines = CycleLines();
-    for (auto _ : state) {
-        TMemo memo;
-        SetUpLikeTheCycleList(memo);
-        memo.ClearLines();
-        for (const QString &line : lines)
-            memo.AppendLine(line);
-        LayOutAndPaint(memo);
-    }
-    state.counters["lines"] = double(lines.size());
-}
-BENCHMARK(BM_TMemoAppendLineByLine)->Unit(benchmark::kMillisecond);
-
-void BM_QPlainTextEditSetPlainTextAtOnce(benchmark::State &state)
-{
-    const QString text = CycleLines().join(u'\n');
-    for (auto _ : state) {
-        QPlainTextEdit edit;
-        SetUpLikeTheCycleList(edit);
-        edit.setPlainText(text);
-        LayOutAndPaint(edit);
-    }
-}
-BENCHMARK(BM_QPlainTextEditSetPlainTextAtOnce)->Unit(benchmark::kMillisecond);
-
-// Prints the usual table, then how many times slower the line-by-line filling is.
-class TRatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs)
-            if (run.run_type == Run::RT_Iteration)
-                RealTimes[run.run_name.function_name] = run.GetAdjustedRealTime();
-    }
-
-    std::map<std::string, double> RealTimes;
-};
 
 } // namespace
 
@@ -93,18 +52,33 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
+    const int rounds = argc >= 2 ? std::max(1, std::atoi(argv[1])) : 21;
 
-    TRatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    const QStringList lines = CycleLines();
+    const QString text = lines.join(u'\n');
+    const TSideBySide figures = MeasureSideBySide(
+        rounds, 1,
+        [&lines] {
+            TMemo memo;
+            SetUpLikeTheCycleList(memo);
+            memo.ClearLines();
+            for (const QString &line : lines)
+                memo.AppendLine(line);
+            LayOutAndPaint(memo);
+        },
+        [&text] {
+            QPlainTextEdit edit;
+            SetUpLikeTheCycleList(edit);
+            edit.setPlainText(text);
+            LayOutAndPaint(edit);
+        });
 
-    const auto lineByLine = reporter.RealTimes.find("BM_TMemoAppendLineByLine");
-    const auto atOnce = reporter.RealTimes.find("BM_QPlainTextEditSetPlainTextAtOnce");
-    if (lineByLine != reporter.RealTimes.end() && atOnce != reporter.RealTimes.end() && atOnce->second > 0)
-        std::printf("n = %d, %lld lines: TMemo line by line / QPlainTextEdit at once = %.2f (target 1.5 or better)\n",
-                    Modulus, static_cast<long long>(CycleLines().size()), lineByLine->second / atOnce->second);
+    std::printf("n = %d, %lld lines, until laid out and painted; median of %d rounds, turn about\n", Modulus,
+                static_cast<long long>(lines.size()), rounds);
+    std::printf("  TMemo line by line          %8.2f ms\n", figures.RundalMilliseconds);
+    std::printf("  QPlainTextEdit all at once  %8.2f ms\n", figures.BaselineMilliseconds);
+    std::printf("  ratio %.2f (target 1.50 or less)\n", figures.Ratio());
+    PrintFigureLine("memo fill, n = 251", FormatMilliseconds(figures.RundalMilliseconds),
+                    FormatMilliseconds(figures.BaselineMilliseconds), figures.Ratio(), "1.50");
     return 0;
 }

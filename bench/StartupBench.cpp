@@ -1,6 +1,8 @@
 // Start-up to the first painted main window, and peak memory, against a plain
 // Qt window of the same size with the same kinds of controls. Every figure
 // comes from a fresh process: the program starts itself once per sample.
+#include "FigureLine.h"
+
 #include "platform/Application.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
@@ -138,7 +140,7 @@ int main(int argc, char *argv[])
                                                 : RunPlainStartup(childArgc, argv, start);
     }
 
-    const int samples = argc >= 2 ? std::max(1, std::atoi(argv[1])) : 15;
+    const int samples = argc >= 2 ? std::max(1, std::atoi(argv[1])) : 31;
     std::vector<double> programTimes, plainTimes;
     std::vector<long> programPeaks, plainPeaks;
     for (int i = 0; i < samples; ++i) {
@@ -157,7 +159,12 @@ int main(int argc, char *argv[])
     std::printf("start-up to first paint, median of %d fresh processes each\n", samples);
     std::printf("  Rundal main window : %8.2f ms   peak RSS %7ld KiB\n", programTime, programPeak);
     std::printf("  plain Qt window    : %8.2f ms   peak RSS %7ld KiB\n", plainTime, plainPeak);
-    std::printf("  ratio time %.2fx, peak memory %.2fx (target within 1.20x)\n", programTime / plainTime,
-                double(programPeak) / double(plainPeak));
+    const double timeRatio = programTime / plainTime;
+    const double peakRatio = double(programPeak) / double(plainPeak);
+    std::printf("  ratio time %.2fx (target within 1.15x), peak memory %.2fx (target within 1.20x)\n", timeRatio,
+                peakRatio);
+    PrintFigureLine("start-up to the first paint", FormatMilliseconds(programTime), FormatMilliseconds(plainTime),
+                    timeRatio, "1.15");
+    PrintFigureLine("start-up peak memory", FormatKiB(programPeak), FormatKiB(plainPeak), peakRatio, "1.20");
     return 0;
 }

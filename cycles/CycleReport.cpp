@@ -1,6 +1,5 @@
 #include "cycles/CycleReport.h"
 
-#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstring>
@@ -16,148 +15,133 @@ constexpr std::string_view Separator = ", ";
 // The longest decimal text of a 32-bit value: a sign and ten digits.
 constexpr std::size_t MaxNumberLength = 11;
 
-// The decimal texts of the residues 0 … 255, the only numbers a walk meets,
-// so that writing one is a short copy instead of a conversion. Each text is
-// followed by the separator and padded to eight bytes: one fixed eight-byte
-// copy writes a power with its separator, where copies of the exact lengths
-// would cost a call per number.
-struct TResidueText {
-    char Text[8];
-    std::uint8_t Digits;
-};
+void AppendNumber(std::string &text, std::int32_t value)
+{
+    char digits[MaxNumberLength];
+    text.append(digits, std::to_chars(std::begin(digits), std::end(digits), value).ptr);
+}
+
+// ---------------------------------------------------------------------------
+// The quick way, for the runs a walk gives: every number a residue 0 … 255,
+// and at most 256 powers, so that the line fits a buffer on the stack.
 
 constexpr std::uint32_t LargestResidue = 255;
+constexpr std::size_t MaxQuickPowers = LargestResidue + 1;
+using TChunk = std::array<char, 8>;
 
-constexpr std::array<TResidueText, LargestResidue + 1> ResidueTexts = [] {
-    std::array<TResidueText, LargestResidue + 1> texts{};
+// Each residue's digits followed by the separator, padded to eight bytes: one
+// fixed eight-byte copy writes a power with its separator, where copies of
+// the exact lengths would cost a call per number. The pen then moves on by the
+// digits and the separator only, so the next copy overwrites the padding.
+struct TResidueTexts {
+    std::array<TChunk, LargestResidue + 1> Chunks{};
+    std::array<std::uint8_t, LargestResidue + 1> Lengths{};
+};
+
+constexpr TResidueTexts ResidueTexts = [] {
+    TResidueTexts texts;
     for (std::uint32_t value = 0; value <= LargestResidue; ++value) {
-        auto &text = texts[value];
-        char *out = text.Text;
+        TChunk &chunk = texts.Chunks[value];
+        std::size_t length = 0;
         if (value >= 100)
-            *out++ = static_cast<char>('0' + value / 100);
+            chunk[length++] = static_cast<char>('0' + value / 100);
         if (value >= 10)
-            *out++ = static_cast<char>('0' + value / 10 % 10);
-        *out++ = static_cast<char>('0' + value % 10);
-        text.Digits = static_cast<std::uint8_t>(out - text.Text);
+            chunk[length++] = static_cast<char>('0' + value / 10 % 10);
+        chunk[length++] = static_cast<char>('0' + value % 10);
         for (const char c : Separator)
-            *out++ = c;
+            chunk[length++] = c;
+        texts.Lengths[value] = static_cast<std::uint8_t>(length);
     }
     return texts;
 }();
 
-bool IsResidue(std::int32_t value)
+constexpr std::size_t MaxChunkLength = 3 + Separator.size();
+// The prefix, every power and the repeated value each with a separator, the
+// last copy's padding, and the suffix.
+constexpr std::size_t QuickLineCapacity =
+    LoopPrefix.size() + (MaxQuickPowers + 1) * MaxChunkLength + sizeof(TChunk) + LoopSuffix.size();
+
+bool TakesTheQuickWay(const TPowerRun &run)
 {
-    return value >= 0 && static_cast<std::uint32_t>(value) <= LargestResidue;
+    // A walk meets at least its element; each power's separator comes with it.
+    if (run.Powers.empty() || run.Powers.size() > MaxQuickPowers)
+        return false;
+    // Any bit above the lowest eight marks a number outside 0 … 255; without
+    // a branch per power the compiler tests several at once.
+    std::uint32_t outside = static_cast<std::uint32_t>(run.RepeatedValue) & ~LargestResidue;
+    for (const auto power : run.Powers)
+        outside |= static_cast<std::uint32_t>(power) & ~LargestResidue;
+    return outside == 0;
 }
 
-// Writes all eight bytes: whatever follows must overwrite the spare ones.
-char *WriteResidueAndSeparator(char *out, std::int32_t residue)
+char *WriteChunk(char *out, std::int32_t residue)
 {
-    const auto &text = ResidueTexts[static_cast<std::uint32_t>(residue)];
-    std::memcpy(out, text.Text, sizeof text.Text);
-    return out + text.Digits + Separator.size();
-}
-
-// Any 32-bit value, exactly: a run handed in from elsewhere may hold any.
-char *WriteNumber(char *out, std::int32_t value)
-{
-    if (IsResidue(value)) {
-        const auto &text = ResidueTexts[static_cast<std::uint32_t>(value)];
-        return std::copy_n(text.Text, text.Digits, out);
-    }
-    return std::to_chars(out, out + MaxNumberLength, value).ptr;
-}
-
-std::size_t NumberLength(std::int32_t value)
-{
-    char digits[MaxNumberLength];
-    return static_cast<std::size_t>(WriteNumber(digits, value) - digits);
-}
-
-void AppendNumber(std::string &text, std::int32_t value)
-{
-    char digits[MaxNumberLength];
-    text.append(digits, WriteNumber(digits, value));
+    const auto index = static_cast<std::uint32_t>(residue);
+    std::memcpy(out, ResidueTexts.Chunks[index].data(), sizeof(TChunk));
+    return out + ResidueTexts.Lengths[index];
 }
 
 char *WriteText(char *out, std::string_view text)
 {
-    return std::copy(text.begin(), text.end(), out);
+    std::memcpy(out, text.data(), text.size());
+    return out + text.size();
 }
 
-// The powers with their separators, measured before they are written.
-struct TPowersText {
-    std::size_t Length = 0;
-    bool AllResidues = true;
-};
-
-TPowersText MeasurePowers(const std::vector<std::int32_t> &powers)
+std::string QuickRunLine(const TPowerRun &run)
 {
-    if (powers.empty())
-        return {};
-    // Without branches, so that the compiler measures several powers at once:
-    // any bit above the lowest eight marks a power outside 0 … 255, and for
-    // the residues each comparison adds one digit.
-    std::uint32_t outside = 0;
-    std::uint32_t extraDigits = 0;
-    for (const auto power : powers) {
-        outside |= static_cast<std::uint32_t>(power) & ~LargestResidue;
-        extraDigits += static_cast<std::uint32_t>(power >= 10) + static_cast<std::uint32_t>(power >= 100);
+    char line[QuickLineCapacity];
+    const bool isCycle = run.Kind == TRunKind::rkCycle;
+    char *out = isCycle ? WriteText(line, "(") : WriteText(line, LoopPrefix);
+    const std::int32_t *power = run.Powers.data();
+    const std::int32_t *const end = power + run.Powers.size();
+    // Four at a time: the loop's own counting costs as much as a copy.
+    for (; end - power >= 4; power += 4) {
+        out = WriteChunk(out, power[0]);
+        out = WriteChunk(out, power[1]);
+        out = WriteChunk(out, power[2]);
+        out = WriteChunk(out, power[3]);
     }
-    TPowersText text;
-    text.Length = (powers.size() - 1) * Separator.size();
-    if (outside == 0 && powers.size() <= LargestResidue + 1) {
-        text.Length += powers.size() + extraDigits;
+    for (; power != end; ++power)
+        out = WriteChunk(out, *power);
+    if (isCycle) {
+        // The last power's separator gives way to the bracket.
+        out = WriteText(out - Separator.size(), ")");
     } else {
-        text.AllResidues = false;
-        for (const auto power : powers)
-            text.Length += NumberLength(power);
+        out = WriteChunk(out, run.RepeatedValue) - Separator.size();
+        out = WriteText(out, LoopSuffix);
     }
-    return text;
+    return std::string(line, out);
 }
 
-char *WritePowers(char *out, const std::vector<std::int32_t> &powers, bool allResidues)
+// ---------------------------------------------------------------------------
+// Any other run, handed in from elsewhere, number by number.
+
+std::string GeneralRunLine(const TPowerRun &run)
 {
-    if (powers.empty())
-        return out;
-    auto power = powers.begin();
-    // What follows any power but the last two (two more powers, a separator
-    // and a bracket at the least) covers the spare bytes of its copy.
-    if (allResidues && powers.size() > 2) {
-        for (const auto fastEnd = powers.end() - 2; power != fastEnd; ++power)
-            out = WriteResidueAndSeparator(out, *power);
+    const bool isCycle = run.Kind == TRunKind::rkCycle;
+    std::string line(isCycle ? std::string_view("(") : LoopPrefix);
+    bool first = true;
+    for (const auto power : run.Powers) {
+        if (!first)
+            line += Separator;
+        AppendNumber(line, power);
+        first = false;
     }
-    for (const auto last = powers.end() - 1; power != last; ++power)
-        out = WriteText(WriteNumber(out, *power), Separator);
-    return WriteNumber(out, *power);
+    if (isCycle) {
+        line += ')';
+    } else {
+        line += Separator;
+        AppendNumber(line, run.RepeatedValue);
+        line += LoopSuffix;
+    }
+    return line;
 }
 
 } // namespace
 
 std::string FormatRunLine(const TPowerRun &run)
 {
-    // The line is measured first and then written through a raw pointer:
-    // appending the many short pieces one by one would cost a length check
-    // and a copy call each, more than the arithmetic.
-    const TPowersText powers = MeasurePowers(run.Powers);
-    const bool isCycle = run.Kind == TRunKind::rkCycle;
-    std::string line(isCycle ? 1 + powers.Length + 1
-                             : LoopPrefix.size() + powers.Length + Separator.size()
-                                   + NumberLength(run.RepeatedValue) + LoopSuffix.size(),
-                     '\0');
-    char *out = line.data();
-    if (isCycle) {
-        *out++ = '(';
-        out = WritePowers(out, run.Powers, powers.AllResidues);
-        *out = ')';
-    } else {
-        out = WriteText(out, LoopPrefix);
-        out = WritePowers(out, run.Powers, powers.AllResidues);
-        out = WriteText(out, Separator);
-        out = WriteNumber(out, run.RepeatedValue);
-        WriteText(out, LoopSuffix);
-    }
-    return line;
+    return TakesTheQuickWay(run) ? QuickRunLine(run) : GeneralRunLine(run);
 }
 
 std::string RightAlign4(int value)

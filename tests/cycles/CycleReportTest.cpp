@@ -155,6 +155,8 @@ TEST(CycleReport, WritesEveryRunAsItsPowersWrittenPlainly)
     runs.push_back(runOf(rkCycle, {7}, 7));
     runs.push_back(runOf(rkCycle, {1, 2}, 1));
     runs.push_back(runOf(rkLoop, {5}, 5));
+    runs.push_back(runOf(rkCycle, {}, 0));
+    runs.push_back(runOf(rkLoop, {}, 5));
     runs.push_back(runOf(rkCycle, {1, 256, 2, -1, 3}, 1));
     runs.push_back(runOf(rkLoop, {100, 200, 255}, 1000));
     std::vector<std::int32_t> many(600);
