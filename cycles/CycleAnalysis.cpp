@@ -28,8 +28,8 @@ void WalkPowers(std::int32_t modulus, std::int32_t element, TPowerRun &run)
     run.Powers.clear();
     run.Powers.push_back(element);
 
-    // Both factors stay below 255, so the product fits easily in 32 bits. All
-    // values are positive, so unsigned arithmetic gives the same remainders,
+    // Both factors stay below 255, so the product fits easily in 32 bits. No
+    // value is negative, so unsigned arithmetic gives the same remainders,
     // and its division is the quicker one: it is most of a walk's time.
     const auto factor = static_cast<std::uint32_t>(element);
     const auto divisor = static_cast<std::uint32_t>(modulus);
