@@ -1,9 +1,11 @@
 #include "platform/Memo.h"
 
 #include "platform/FocusFrame.h"
+#include "platform/Modality.h"
 
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -15,13 +17,30 @@ TMemo::TMemo(QWidget *owner)
 {
     // Tab moves the focus on, as in every other control of a form.
     setTabChangesFocus(true);
+    connect(document(), &QTextDocument::contentsChanged, this, &TMemo::AcceptOrUndoChange);
+}
+
+void TMemo::AcceptOrUndoChange()
+{
+    if (FWritingLines)
+        return;
+    // The raw text keeps what the plain text would change, such as no-break spaces.
+    if (!isReadOnly() && !IsBlockedByModalWindow(this)) {
+        FAcceptedText = document()->toRawText();
+        return;
+    }
+    const QScopedValueRollback writing(FWritingLines, true);
+    if (document()->toRawText() != FAcceptedText)
+        setPlainText(FAcceptedText);
 }
 
 void TMemo::ClearLines()
 {
+    const QScopedValueRollback writing(FWritingLines, true);
     FPendingLines.clear();
     clear();
     FHoldsOneEmptyLine = false;
+    FAcceptedText.clear();
 }
 
 void TMemo::AppendLine(const QString &line)
@@ -37,6 +56,7 @@ void TMemo::WritePendingLines() const
         return;
     // Taken out first: inserting sends the memo events of its own.
     const QStringList lines = std::exchange(FPendingLines, {});
+    const QScopedValueRollback writing(FWritingLines, true);
     QTextDocument *text = document();
     const bool startsDocument = text->isEmpty() && !FHoldsOneEmptyLine;
     // Inserting at the document's end keeps the user's caret and scroll position.
@@ -47,6 +67,7 @@ void TMemo::WritePendingLines() const
         cursor.insertBlock();
     cursor.insertText(lines.join(u'\n'));
     cursor.endEditBlock();
+    FAcceptedText = text->toRawText();
     FHoldsOneEmptyLine = startsDocument && lines.size() == 1 && lines.front().isEmpty();
 }
 

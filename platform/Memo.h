@@ -1,5 +1,7 @@
 // A multi-line text control holding a list of lines. Its frame takes the
-// focus colour while it has the keyboard focus.
+// focus colour while it has the keyboard focus. An edit can come without
+// input (an accessibility client's text edits): a read-only memo, and a memo
+// in a window that a modal window blocks, undo it at once.
 #pragma once
 
 #include <QPlainTextEdit>
@@ -26,9 +28,16 @@ private:
     // Writes the gathered lines into the document with one insertion: laying
     // out each long line as it arrives costs several times the whole text.
     void WritePendingLines() const;
+    // Takes a change of the text, or puts back the text before it where the
+    // memo takes no edits now.
+    void AcceptOrUndoChange();
 
     mutable QStringList FPendingLines;
     // An empty document shows no line at all, or one empty line appended
     // with AppendLine; the document alone cannot tell the two apart.
     mutable bool FHoldsOneEmptyLine = false;
+    // The text after the last change that was let through, and whether
+    // ClearLines or AppendLine are changing it.
+    mutable QString FAcceptedText;
+    mutable bool FWritingLines = false;
 };

@@ -1,0 +1,267 @@
+#include "tests/monkey/MonkeyGenerator.h"
+
+namespace monkey {
+
+namespace {
+
+TMonkeyAction MakeKey(const QString &key, const QString &modifiers = QString())
+{
+    TMonkeyAction action;
+    action.Kind = TActionKind::Key;
+    action.Key = key;
+    action.Modifiers = modifiers;
+    return action;
+}
+
+TMonkeyAction MakeTarget(TActionKind kind, const QString &target)
+{
+    TMonkeyAction action;
+    action.Kind = kind;
+    action.Target = target;
+    return action;
+}
+
+} // namespace
+
+TMonkeyAction TMonkeyGenerator::Typed()
+{
+    static const char16_t letters[] = u"abcdefghijklmnopqrstuvwxyzABCDEFXYZ";
+    static const char16_t altGr[] = u"@€{}[]\\~|µ²³";
+    static const char16_t others[] = u".,;:!?%&/()=_#'*<>^°§\"äöüÄÖÜß";
+    static const char16_t control[] = u"\u0001\u0002\u0007\u0009\u000a\u000d\u001b";
+    TMonkeyAction action;
+    action.Kind = TActionKind::Type;
+    const unsigned kind = Below(100);
+    QChar c;
+    if (kind < 40) {
+        c = QChar(u'0' + Below(10));
+    } else if (kind < 50) {
+        c = Chance(50) ? QChar(u'+') : QChar(u'-');
+    } else if (kind < 60) {
+        c = QChar(letters[Below(sizeof letters / sizeof *letters - 1)]);
+    } else if (kind < 64) {
+        c = QChar(u'$');
+    } else if (kind < 70) {
+        c = QChar(u' ');
+    } else if (kind < 80) {
+        c = QChar(altGr[Below(sizeof altGr / sizeof *altGr - 1)]);
+        action.Modifiers = QStringLiteral("g");
+    } else if (kind < 86) {
+        c = QChar(control[Below(sizeof control / sizeof *control - 1)]);
+    } else {
+        c = QChar(others[Below(sizeof others / sizeof *others - 1)]);
+    }
+    action.Text = QString(c);
+    // Chords on characters that are no editing shortcut.
+    const bool printable = c.isPrint() && c != u' ';
+    const bool shortcutLetter = QStringLiteral("acvxyzACVXYZ").contains(c);
+    if (action.Modifiers.isEmpty() && printable && !shortcutLetter) {
+        const unsigned chord = Below(100);
+        if (chord < 8)
+            action.Modifiers = QStringLiteral("c");
+        else if (chord < 13)
+            action.Modifiers = QStringLiteral("a");
+        else if (chord < 20 && !c.isDigit())
+            action.Modifiers = QStringLiteral("s");
+    }
+    return action;
+}
+
+TMonkeyAction TMonkeyGenerator::NonCharacterKey()
+{
+    static const char *const moving[] = {"Left", "Right", "Up", "Down", "Home", "End"};
+    static const char *const movingModifiers[] = {"", "", "s", "c", "cs"};
+    static const char *const chords[][2] = {{"A", "c"}, {"C", "c"}, {"V", "c"}, {"X", "c"},
+                                            {"Z", "c"}, {"Y", "c"}, {"Z", "cs"}, {"Insert", "s"},
+                                            {"Insert", "c"}, {"Delete", "s"}, {"Insert", ""}};
+    static const char *const enterModifiers[] = {"", "", "", "s", "c", "a"};
+    switch (Below(10)) {
+    case 0:
+    case 1:
+        return MakeKey(QStringLiteral("Backspace"), Chance(10) ? QStringLiteral("s") : QString());
+    case 2:
+        return MakeKey(QStringLiteral("Delete"));
+    case 3:
+    case 4:
+        return MakeKey(QLatin1String(OneOf(moving)), QLatin1String(OneOf(movingModifiers)));
+    case 5:
+        return Chance(50) ? MakeKey(QStringLiteral("Tab"), Chance(30) ? QStringLiteral("s") : QString())
+                          : MakeKey(QStringLiteral("Backtab"), QStringLiteral("s"));
+    case 6:
+    case 7:
+        return MakeKey(QStringLiteral("Return"), QLatin1String(OneOf(enterModifiers)));
+    case 8:
+        return MakeKey(QStringLiteral("Escape"), QLatin1String(OneOf(enterModifiers)));
+    default: {
+        const auto &chord = OneOf(chords);
+        return MakeKey(QLatin1String(chord[0]), QLatin1String(chord[1]));
+    }
+    }
+}
+
+QString TMonkeyGenerator::PasteText()
+{
+    static const char16_t *const moduli[] = {u"12", u"21", u"255", u"256", u"0", u"-5", u"1", u"2",
+                                             u"$ff", u"$FF", u"$100", u"  7", u"+8", u"-0", u"007",
+                                             u"2147483647", u"2147483648", u"$FFFFFFFF", u"128", u"251"};
+    static const char16_t pieces[] = u"0123456789+-$ abcfxAF.,\t\u00a0\u0662\uff11€äß";
+    if (Chance(50))
+        return QString::fromUtf16(OneOf(moduli));
+    QString text;
+    const unsigned length = Below(8);
+    for (unsigned i = 0; i < length; ++i)
+        text += QChar(pieces[Below(sizeof pieces / sizeof *pieces - 1)]);
+    return text;
+}
+
+TMonkeyAction TMonkeyGenerator::Paste()
+{
+    TMonkeyAction action;
+    action.Kind = TActionKind::Paste;
+    action.Text = PasteText();
+    action.Number = Chance(25) ? 1 : 0;
+    return action;
+}
+
+TMonkeyAction TMonkeyGenerator::ClickOnControl()
+{
+    static const char *const main[] = {"Form1.IntEdit1", "Form1.IntEdit1", "Form1.IntEdit1",
+                                       "Form1.BtnCreateCycls", "Form1.BtnCreateCycls", "Form1.BtnHelp",
+                                       "Form1.Memo1", "Form1.Memo2", "Form1.Label1", "Form1.Label2",
+                                       "Form1.Label3", "Form1.Panel1"};
+    static const char *const elsewhere[] = {"Form2.Memo1", "Form2.BtnClose", "Form2.Panel1", "Box.OK"};
+    return MakeTarget(TActionKind::Click,
+                      QLatin1String(Chance(85) ? OneOf(main) : OneOf(elsewhere)));
+}
+
+TMonkeyAction TMonkeyGenerator::ClosingOfTop(TObservedState::TTop top)
+{
+    const bool box = top == TObservedState::TTop::Box;
+    const QString button = box ? QStringLiteral("Box.OK") : QStringLiteral("Form2.BtnClose");
+    switch (Below(box ? 7 : 6)) {
+    case 0:
+        return MakeTarget(TActionKind::Click, button);
+    case 1: {
+        TMonkeyAction close;
+        close.Kind = TActionKind::Close;
+        close.Number = int(Below(2));
+        return close;
+    }
+    case 2:
+        return MakeTarget(TActionKind::AccessiblePress, button);
+    case 3:
+        // Onto the button first, where the focus is elsewhere.
+        return MakeKey(QStringLiteral("Tab"));
+    case 4:
+        return MakeKey(QStringLiteral("Return"));
+    case 5: {
+        TMonkeyAction space;
+        space.Kind = TActionKind::Type;
+        space.Text = QStringLiteral(" ");
+        return space;
+    }
+    default:
+        return MakeKey(QStringLiteral("Escape"));
+    }
+}
+
+TMonkeyAction TMonkeyGenerator::AccessibleText()
+{
+    static const char *const targets[] = {"Form1.IntEdit1", "Form1.IntEdit1", "Form1.IntEdit1",
+                                          "Form1.Memo1", "Form1.Memo2"};
+    TMonkeyAction action = MakeTarget(TActionKind::AccessibleText, QLatin1String(OneOf(targets)));
+    action.Edit = TTextEdit(Below(4));
+    action.X = int(Below(5));
+    action.Y = int(Below(5));
+    action.Text = action.Edit == TTextEdit::Delete ? QString() : PasteText();
+    return action;
+}
+
+TMonkeyAction TMonkeyGenerator::DuringRun()
+{
+    TMonkeyAction action;
+    action.Kind = TActionKind::DuringRun;
+    action.Number = int(Below(2));
+    TMonkeyAction inner;
+    switch (Below(6)) {
+    case 0:
+    case 1:
+        inner = Typed();
+        inner.Modifiers.clear();
+        break;
+    case 2:
+        inner = MakeKey(Chance(50) ? QStringLiteral("Return") : QStringLiteral("Backspace"));
+        break;
+    case 3:
+        inner = MakeTarget(TActionKind::Click, QStringLiteral("Form1.BtnCreateCycls"));
+        break;
+    case 4:
+        inner = MakeTarget(TActionKind::Click, QStringLiteral("Form1.BtnHelp"));
+        break;
+    default:
+        inner = MakeTarget(TActionKind::Click, QStringLiteral("Form1.IntEdit1"));
+        break;
+    }
+    action.Inner = std::make_shared<const TMonkeyAction>(inner);
+    return action;
+}
+
+TMonkeyAction TMonkeyGenerator::Next(const TMonkeyModel &model)
+{
+    const TObservedState::TTop top = model.Top();
+    const unsigned closing = top == TObservedState::TTop::Box    ? 35
+                             : top == TObservedState::TTop::Help ? 12
+                                                                 : 0;
+    if (Chance(closing))
+        return ClosingOfTop(top);
+
+    const unsigned pick = Below(100);
+    if (pick < 26)
+        return Typed();
+    if (pick < 46)
+        return NonCharacterKey();
+    if (pick < 52)
+        return Paste();
+    if (pick < 66)
+        return ClickOnControl();
+    if (pick < 69) {
+        TMonkeyAction at;
+        at.Kind = TActionKind::ClickAt;
+        at.X = int(Below(680));
+        at.Y = int(Below(480));
+        return at;
+    }
+    if (pick < 72) {
+        static const char *const targets[] = {"Form1.Memo1", "Form1.Memo2", "Form1.IntEdit1",
+                                              "Form2.Memo1"};
+        TMonkeyAction wheel = MakeTarget(TActionKind::Wheel, QLatin1String(OneOf(targets)));
+        wheel.Number = Chance(50) ? 120 : -120;
+        return wheel;
+    }
+    if (pick < 73) {
+        TMonkeyAction minimise;
+        minimise.Kind = TActionKind::MinimiseRestore;
+        return minimise;
+    }
+    if (pick < 75) {
+        TMonkeyAction resize;
+        resize.Kind = TActionKind::Resize;
+        resize.X = 200 + int(Below(900));
+        resize.Y = 150 + int(Below(700));
+        return resize;
+    }
+    if (pick < 78) {
+        static const char *const targets[] = {"Form1.BtnCreateCycls", "Form1.BtnHelp",
+                                              "Form2.BtnClose", "Box.OK"};
+        return MakeTarget(TActionKind::AccessiblePress, QLatin1String(OneOf(targets)));
+    }
+    if (pick < 83)
+        return AccessibleText();
+    if (pick < 87)
+        return DuringRun();
+    // The usual way to the field and a run.
+    return Chance(50) ? MakeTarget(TActionKind::Click, QStringLiteral("Form1.IntEdit1"))
+                      : MakeKey(QStringLiteral("Return"));
+}
+
+} // namespace monkey

@@ -1,0 +1,590 @@
+#include "tests/monkey/MonkeyModel.h"
+
+#include "tests/support/IntegerTextOracle.h"
+#include "tests/support/ProgramKit.h"
+
+#include <algorithm>
+#include <map>
+#include <string_view>
+
+namespace monkey {
+
+namespace {
+
+using TTop = TObservedState::TTop;
+
+const QStringList MainTabOrder = {
+    QStringLiteral("Form1.Memo1"),          QStringLiteral("Form1.Memo2"),
+    QStringLiteral("Form1.IntEdit1"),       QStringLiteral("Form1.BtnCreateCycls"),
+    QStringLiteral("Form1.BtnClose"),       QStringLiteral("Form1.BtnHelp"),
+};
+const QStringList HelpTabOrder = {QStringLiteral("Form2.Memo1"), QStringLiteral("Form2.BtnClose")};
+
+const QString Field = QStringLiteral("Form1.IntEdit1");
+
+std::optional<std::int32_t> ReadInteger(const QString &text)
+{
+    return rundal::oracle::ReadIntegerText(
+        std::u16string_view(QStringView(text).utf16(), std::size_t(text.size())));
+}
+
+const kit::TLists &Report(std::int32_t modulus)
+{
+    static std::map<std::int32_t, kit::TLists> computed;
+    auto found = computed.find(modulus);
+    if (found == computed.end())
+        found = computed.emplace(modulus, kit::ReportFor(modulus)).first;
+    return found->second;
+}
+
+bool IsNavigationKey(const QString &key)
+{
+    static const QStringList navigation = {QStringLiteral("Left"), QStringLiteral("Right"),
+                                           QStringLiteral("Up"),   QStringLiteral("Down"),
+                                           QStringLiteral("Home"), QStringLiteral("End")};
+    return navigation.contains(key);
+}
+
+QString TopName(TTop top)
+{
+    switch (top) {
+    case TTop::Main: return QStringLiteral("the main window");
+    case TTop::Help: return QStringLiteral("the help window");
+    case TTop::Box: return QStringLiteral("a message box");
+    }
+    return QString();
+}
+
+QString Shown(const QStringList &lines)
+{
+    const qsizetype shown = std::min<qsizetype>(lines.size(), 3);
+    QString text = QStringLiteral("%1 lines").arg(lines.size());
+    if (shown > 0)
+        text += QStringLiteral(" [") + lines.mid(0, shown).join(QStringLiteral(" | ")) +
+                (lines.size() > shown ? QStringLiteral(" | …]") : QStringLiteral("]"));
+    return text;
+}
+
+} // namespace
+
+TMonkeyModel::TMonkeyModel(QString programTitle, QString helpText)
+    : FTitle(std::move(programTitle))
+    , FHelpText(std::move(helpText))
+{
+}
+
+TTop TMonkeyModel::Top() const
+{
+    if (FBox)
+        return TTop::Box;
+    return FHelpShowing ? TTop::Help : TTop::Main;
+}
+
+QString TMonkeyModel::KeyboardTarget() const
+{
+    switch (Top()) {
+    case TTop::Box: return QStringLiteral("Box");
+    case TTop::Help: return FHelpFocus;
+    case TTop::Main: return FMainFocus;
+    }
+    return QString();
+}
+
+bool TMonkeyModel::EndsProgram(const TMonkeyAction &action, const TObservedState &before) const
+{
+    if (Top() != TTop::Main)
+        return false;
+    const QString closeButton = QStringLiteral("Form1.BtnClose");
+    const bool onCloseButton = KeyboardTarget() == closeButton;
+    const bool pressKey = (action.Kind == TActionKind::Key && action.Key == QStringLiteral("Return")) ||
+                          (action.Kind == TActionKind::Type && action.Text == QStringLiteral(" "));
+    switch (action.Kind) {
+    case TActionKind::Click:
+        return action.Target == closeButton && !before.CutOff.contains(closeButton);
+    case TActionKind::AccessiblePress:
+        return action.Target == closeButton;
+    case TActionKind::ClickAt:
+        return before.PointTarget == closeButton;
+    case TActionKind::Close:
+        return true;
+    case TActionKind::Type:
+    case TActionKind::Key:
+        return onCloseButton && pressKey;
+    case TActionKind::DuringRun:
+        return action.Number == 1 && onCloseButton;
+    default:
+        return false;
+    }
+}
+
+// The text changes as a whole, with one change notification.
+void TMonkeyModel::SetFieldText(const QString &text)
+{
+    if (text == FText)
+        return;
+    FText = text;
+    if (const auto value = ReadInteger(text))
+        FLastValid = *value;
+    FFieldHistory.removeAll(text);
+    FFieldHistory.append(text);
+    while (FFieldHistory.size() > 12)
+        FFieldHistory.removeFirst();
+}
+
+void TMonkeyModel::ReplaceFieldSelection(const QString &text, const TObservedState &before)
+{
+    const int start = std::clamp(before.FieldSelectionStart, 0, int(FText.size()));
+    const int length = std::clamp(before.FieldSelectionLength, 0, int(FText.size()) - start);
+    SetFieldText(FText.left(start) + text + FText.mid(start + length));
+}
+
+// The key filter of the modulus field, for one typed character.
+void TMonkeyModel::TypeIntoField(QChar typed, const TObservedState &before)
+{
+    if (typed.unicode() >= u'0' && typed.unicode() <= u'9') {
+        ReplaceFieldSelection(QString(typed), before);
+    } else if (typed == u'+' || typed == u'-') {
+        if (before.FieldSelectionStart > 0) {
+            ++FBeeps;
+            return;
+        }
+        if (!FText.isEmpty() && (FText.front() == u'+' || FText.front() == u'-')) {
+            SetFieldText(FText.mid(1));
+            SetFieldText(typed + FText);
+        } else {
+            ReplaceFieldSelection(QString(typed), before);
+        }
+    } else {
+        ++FBeeps;
+    }
+}
+
+void TMonkeyModel::Press()
+{
+    const auto value = ReadInteger(FText);
+    if (!value) {
+        FBox = TExpectedBox{true, QStringLiteral("Fehler"),
+                            u'"' + FText + QStringLiteral("\" stellt keine gültige Integerzahl dar.")};
+        FBoxGoesOn = true;
+        return;
+    }
+    FLastValid = *value;
+    GoOnWith(*value);
+    FStraightRun = !FBox;
+}
+
+void TMonkeyModel::GoOnWith(std::int32_t modulus)
+{
+    if (modulus <= 0) {
+        FBox = TExpectedBox{false, FTitle, QStringLiteral("Der Modul muss positiv sein!")};
+    } else if (modulus > 255) {
+        FBox = TExpectedBox{false, FTitle, QStringLiteral("Dieses Programm kann nur Module < 256 untersuchen!")};
+    } else {
+        const kit::TLists &report = Report(modulus);
+        FCycleLines = report.CycleLines;
+        FStatisticsLines = report.StatisticsLines;
+        FStatisticsEdited = false;
+        FMainFocus = Field;
+        FMainFocusOpen = false;
+        FWholeFieldSelected = true;
+        ++FAcceptedRuns;
+    }
+    FBoxGoesOn = false;
+}
+
+void TMonkeyModel::CloseBox()
+{
+    FBox.reset();
+    if (FBoxGoesOn) {
+        // The field's error box is over: the field takes the focus, and the
+        // run goes on with the last valid value.
+        FMainFocus = Field;
+        FMainFocusOpen = false;
+        GoOnWith(FLastValid);
+    }
+}
+
+void TMonkeyModel::ShowHelp()
+{
+    FHelpShowing = true;
+}
+
+void TMonkeyModel::TabFrom(bool forward)
+{
+    const bool help = Top() == TTop::Help;
+    const QStringList &order = help ? HelpTabOrder : MainTabOrder;
+    QString &focus = help ? FHelpFocus : FMainFocus;
+    const qsizetype at = order.indexOf(focus);
+    if (at < 0) {
+        (help ? FHelpFocusOpen : FMainFocusOpen) = true;
+        return;
+    }
+    const qsizetype count = order.size();
+    focus = order[(at + (forward ? 1 : count - 1)) % count];
+}
+
+void TMonkeyModel::Click(const QString &target, bool pointAt, const TObservedState &before,
+                         std::vector<TMonkeyModel> &out) const
+{
+    TMonkeyModel next = *this;
+    const TTop top = Top();
+    if (!pointAt && before.CutOff.contains(target)) {
+        // A window narrower than its layout cuts off controls; no click reaches them.
+    } else if (target.startsWith(QStringLiteral("Form1.")) && top == TTop::Main) {
+        if (target == Field) {
+            next.FMainFocus = target;
+        } else if (target == QStringLiteral("Form1.Memo1") || target == QStringLiteral("Form1.Memo2")) {
+            // A point may fall on a scroll bar, which takes no focus.
+            next.FMainFocus = target;
+            next.FMainFocusOpen = pointAt;
+        } else if (target == QStringLiteral("Form1.BtnCreateCycls")) {
+            next.FMainFocus = target;
+            next.Press();
+        } else if (target == QStringLiteral("Form1.BtnHelp")) {
+            next.FMainFocus = target;
+            next.ShowHelp();
+        }
+    } else if (target.startsWith(QStringLiteral("Form2.")) && top == TTop::Help) {
+        if (target == QStringLiteral("Form2.Memo1")) {
+            next.FHelpFocus = target;
+            next.FHelpFocusOpen = pointAt;
+        } else if (target == QStringLiteral("Form2.BtnClose")) {
+            next.FHelpFocus = target;
+            next.FHelpShowing = false;
+        }
+    } else if (target == QStringLiteral("Box.OK") && top == TTop::Box) {
+        next.CloseBox();
+    }
+    out.push_back(next);
+}
+
+void TMonkeyModel::FieldKey(const TMonkeyAction &action, const TObservedState &before,
+                            std::vector<TMonkeyModel> &out) const
+{
+    TMonkeyModel next = *this;
+    const QString &key = action.Key;
+    const QString &modifiers = action.Modifiers;
+    const auto chord = [&](const char *letters) { return modifiers == QLatin1String(letters); };
+    if (key == QStringLiteral("Backspace") && (chord("") || chord("s"))) {
+        if (before.FieldSelectionLength > 0)
+            next.ReplaceFieldSelection(QString(), before);
+        else if (before.FieldSelectionStart > 0)
+            next.SetFieldText(FText.left(before.FieldSelectionStart - 1) + FText.mid(before.FieldSelectionStart));
+    } else if (key == QStringLiteral("Delete") && chord("")) {
+        if (before.FieldSelectionLength > 0)
+            next.ReplaceFieldSelection(QString(), before);
+        else
+            next.SetFieldText(FText.left(before.FieldSelectionStart) + FText.mid(before.FieldSelectionStart + 1));
+    } else if ((key == QStringLiteral("Delete") && chord("s")) || (key == QStringLiteral("X") && chord("c"))) {
+        next.ReplaceFieldSelection(QString(), before); // cut
+    } else if ((key == QStringLiteral("V") && chord("c")) || (key == QStringLiteral("Insert") && chord("s"))) {
+        if (!before.Clipboard.isEmpty() || before.FieldSelectionLength > 0)
+            next.ReplaceFieldSelection(before.Clipboard, before);
+    } else if ((key == QStringLiteral("Z") || key == QStringLiteral("Y")) && (chord("c") || chord("cs"))) {
+        // Undo and redo bring back a text the field showed before; which one is
+        // the edit control's own business.
+        for (const QString &earlier : FFieldHistory) {
+            TMonkeyModel undone = *this;
+            undone.SetFieldText(earlier);
+            out.push_back(undone);
+        }
+        return;
+    } else if (key == QStringLiteral("Return")) {
+        if (chord(""))
+            next.Press();
+        else if (chord("s"))
+            ++next.FBeeps; // arrives as a character, which the filter refuses
+        else
+            next.FBeepsOpen = true;
+    } else if (key == QStringLiteral("Escape")) {
+        if (chord(""))
+            ++next.FBeeps;
+        else
+            next.FBeepsOpen = true;
+    } else if (key == QStringLiteral("Tab") || key == QStringLiteral("Backtab")) {
+        if (chord("") || chord("s"))
+            next.TabFrom(key == QStringLiteral("Tab") && chord(""));
+        else
+            next.FMainFocusOpen = true;
+    }
+    // Caret movement, selection, copy, Insert: the text stays.
+    out.push_back(next);
+}
+
+void TMonkeyModel::Key(const TMonkeyAction &action, const TObservedState &before,
+                       std::vector<TMonkeyModel> &out) const
+{
+    const QString target = KeyboardTarget();
+    const bool isType = action.Kind == TActionKind::Type;
+    const QString &key = action.Key;
+    const QString &modifiers = action.Modifiers;
+    const bool plain = modifiers.isEmpty();
+    const bool isReturn = !isType && key == QStringLiteral("Return");
+    const bool isSpace = isType && action.Text == QStringLiteral(" ");
+    const bool isEscape = !isType && key == QStringLiteral("Escape");
+    const bool isTab = !isType && (key == QStringLiteral("Tab") || key == QStringLiteral("Backtab"));
+    TMonkeyModel next = *this;
+
+    if (target == QStringLiteral("Box")) {
+        if ((isReturn || isSpace || isEscape) && !plain) {
+            // With a modifier held, desktops differ on whether the box's button takes the key.
+            out.push_back(next);
+            next.CloseBox();
+        } else if (isReturn || isSpace || isEscape) {
+            next.CloseBox();
+        }
+        out.push_back(next);
+        return;
+    }
+    if (target == Field) {
+        if (!isType) {
+            FieldKey(action, before, out);
+            return;
+        }
+        const QChar typed = action.Text.front();
+        if (action.Holds('c') || action.Holds('a')) {
+            // A Ctrl or Alt chord types its character on some desktops and nothing on others.
+            next.FBeepsOpen = true;
+            out.push_back(next);
+            next.TypeIntoField(typed, before);
+        } else {
+            next.TypeIntoField(typed, before);
+        }
+        out.push_back(next);
+        return;
+    }
+    if (isTab) {
+        if (plain || modifiers == QStringLiteral("s"))
+            next.TabFrom(key == QStringLiteral("Tab") && plain);
+        else if (Top() == TTop::Help)
+            next.FHelpFocusOpen = true;
+        else
+            next.FMainFocusOpen = true;
+        out.push_back(next);
+        return;
+    }
+    const bool isButton = target.contains(QStringLiteral(".Btn"));
+    if (isButton) {
+        const auto pressButton = [&](TMonkeyModel &model) {
+            if (target == QStringLiteral("Form1.BtnCreateCycls"))
+                model.Press();
+            else if (target == QStringLiteral("Form1.BtnHelp"))
+                model.ShowHelp();
+            else if (target == QStringLiteral("Form2.BtnClose"))
+                model.FHelpShowing = false;
+        };
+        const bool arrow = !isType && (key == QStringLiteral("Left") || key == QStringLiteral("Up") ||
+                                       key == QStringLiteral("Right") || key == QStringLiteral("Down"));
+        if (arrow) {
+            // A button takes no arrow keys: they move the focus as in a dialog.
+            next.TabFrom(key == QStringLiteral("Right") || key == QStringLiteral("Down"));
+        } else if ((isReturn && plain) || (isSpace && plain)) {
+            pressButton(next);
+        } else if (isSpace) {
+            out.push_back(next);
+            pressButton(next);
+        }
+        out.push_back(next);
+        return;
+    }
+    // The lists and the help text: the cycle list is read-only; the others take
+    // what is typed, and their text is then taken as shown.
+    const bool changesNothing = !isType && (IsNavigationKey(key) || isEscape ||
+                                            (key == QStringLiteral("Insert") && !modifiers.contains(u's')) ||
+                                            ((key == QStringLiteral("C") || key == QStringLiteral("A")) &&
+                                             modifiers == QStringLiteral("c")));
+    if (!changesNothing) {
+        if (target == QStringLiteral("Form1.Memo2"))
+            next.FStatisticsEdited = true;
+        else if (target == QStringLiteral("Form2.Memo1"))
+            next.FHelpEdited = true;
+    }
+    out.push_back(next);
+}
+
+void TMonkeyModel::AccessibleText(const TMonkeyAction &action)
+{
+    if (Top() != TTop::Main)
+        return; // a window that a modal window blocks keeps its text
+    if (action.Target == QStringLiteral("Form1.Memo2")) {
+        FStatisticsEdited = true;
+        return;
+    }
+    if (action.Target != Field)
+        return; // the cycle list is read-only
+    const int length = int(FText.size());
+    const int start = std::clamp(std::min(action.X, action.Y), 0, length);
+    const int end = std::clamp(std::max(action.X, action.Y), 0, length);
+    QString text = FText;
+    switch (action.Edit) {
+    case TTextEdit::SetText: text = action.Text; break;
+    case TTextEdit::Insert: text.insert(start, action.Text); break;
+    case TTextEdit::Replace: text.replace(start, end - start, action.Text); break;
+    case TTextEdit::Delete: text.remove(start, end - start); break;
+    }
+    SetFieldText(text);
+}
+
+std::vector<TMonkeyModel> TMonkeyModel::After(const TMonkeyAction &action, const TObservedState &before) const
+{
+    TMonkeyModel next = *this;
+    next.FStraightRun = false;
+    next.FWholeFieldSelected = false;
+    std::vector<TMonkeyModel> out;
+    switch (action.Kind) {
+    case TActionKind::Type:
+    case TActionKind::Key:
+        next.Key(action, before, out);
+        break;
+    case TActionKind::Paste: {
+        TMonkeyAction chord;
+        chord.Kind = TActionKind::Key;
+        chord.Key = action.Number == 1 ? QStringLiteral("Insert") : QStringLiteral("V");
+        chord.Modifiers = action.Number == 1 ? QStringLiteral("s") : QStringLiteral("c");
+        TObservedState withClipboard = before;
+        withClipboard.Clipboard = action.Text;
+        next.Key(chord, withClipboard, out);
+        break;
+    }
+    case TActionKind::Click:
+        next.Click(action.Target, false, before, out);
+        break;
+    case TActionKind::ClickAt:
+        next.Click(before.PointTarget, true, before, out);
+        break;
+    case TActionKind::Close:
+        if (Top() == TTop::Box)
+            next.CloseBox();
+        else if (Top() == TTop::Help)
+            next.FHelpShowing = false;
+        out.push_back(next);
+        break;
+    case TActionKind::AccessiblePress:
+        if (Top() == TTop::Main && action.Target == QStringLiteral("Form1.BtnCreateCycls"))
+            next.Press();
+        else if (Top() == TTop::Main && action.Target == QStringLiteral("Form1.BtnHelp"))
+            next.ShowHelp();
+        else if (Top() == TTop::Help && action.Target == QStringLiteral("Form2.BtnClose"))
+            next.FHelpShowing = false;
+        else if (Top() == TTop::Box && action.Target == QStringLiteral("Box.OK"))
+            next.CloseBox();
+        out.push_back(next);
+        break;
+    case TActionKind::AccessibleText:
+        next.AccessibleText(action);
+        out.push_back(next);
+        break;
+    case TActionKind::DuringRun: {
+        TMonkeyAction press;
+        if (action.Number == 1) {
+            press.Kind = TActionKind::Key;
+            press.Key = QStringLiteral("Return");
+        } else {
+            press.Kind = TActionKind::Click;
+            press.Target = QStringLiteral("Form1.BtnCreateCycls");
+        }
+        for (const TMonkeyModel &pressed : next.After(press, before)) {
+            if (!pressed.FStraightRun || !action.Inner) {
+                // No run reached the waiting events: what waited met a blocked window, or none.
+                out.push_back(pressed);
+                continue;
+            }
+            // Held while the run went on, the input acts once the run is over,
+            // on the field whose whole text the run selected.
+            TObservedState afterRun = before;
+            afterRun.FieldSelectionStart = 0;
+            afterRun.FieldSelectionLength = int(pressed.FText.size());
+            for (const TMonkeyModel &done : pressed.After(*action.Inner, afterRun))
+                out.push_back(done);
+        }
+        break;
+    }
+    case TActionKind::Wheel:
+    case TActionKind::MinimiseRestore:
+    case TActionKind::Resize:
+        out.push_back(next);
+        break;
+    }
+    // Keep each possible state once.
+    std::vector<TMonkeyModel> distinct;
+    for (const TMonkeyModel &model : out)
+        if (std::find(distinct.begin(), distinct.end(), model) == distinct.end())
+            distinct.push_back(model);
+    return distinct;
+}
+
+QStringList TMonkeyModel::Compare(const TObservedState &observed) const
+{
+    QStringList differences;
+    const auto differ = [&](const QString &what, const QString &expected, const QString &shown) {
+        differences.append(QStringLiteral("%1: expected %2, shown %3").arg(what, expected, shown));
+    };
+    const TTop top = Top();
+    if (observed.Top != top)
+        differ(QStringLiteral("window on top"), TopName(top), TopName(observed.Top));
+    const QString active = top == TTop::Box ? QStringLiteral("Box")
+                                            : top == TTop::Help ? QStringLiteral("Form2") : QStringLiteral("Form1");
+    if (observed.ActiveWindow != active)
+        differ(QStringLiteral("active window"), active, observed.ActiveWindow);
+    if (!observed.MainShown)
+        differences.append(QStringLiteral("the main window is not shown"));
+    if (observed.HelpVisible != FHelpShowing || observed.HelpModal != FHelpShowing)
+        differ(QStringLiteral("help window visible/modal"), FHelpShowing ? "yes/yes" : "no/no",
+               QStringLiteral("%1/%2").arg(observed.HelpVisible ? "yes" : "no", observed.HelpModal ? "yes" : "no"));
+    if (FBox && observed.Top == TTop::Box) {
+        if (observed.BoxCaption != FBox->Caption)
+            differ(QStringLiteral("box caption"), FBox->Caption, observed.BoxCaption);
+        if (observed.BoxText != FBox->Text)
+            differ(QStringLiteral("box text"), FBox->Text, observed.BoxText);
+        if (observed.BoxHasErrorIcon != FBox->Error)
+            differ(QStringLiteral("box error icon"), FBox->Error ? "yes" : "no", observed.BoxHasErrorIcon ? "yes" : "no");
+    }
+    if (observed.FieldText != FText)
+        differ(QStringLiteral("field text"), u'"' + FText + u'"', u'"' + observed.FieldText + u'"');
+    if (observed.CycleLines != FCycleLines)
+        differ(QStringLiteral("cycle list"), Shown(FCycleLines), Shown(observed.CycleLines));
+    if (!FStatisticsEdited && observed.StatisticsLines != FStatisticsLines)
+        differ(QStringLiteral("statistics list"), Shown(FStatisticsLines), Shown(observed.StatisticsLines));
+    if (!FHelpEdited && observed.HelpText != FHelpText)
+        differ(QStringLiteral("help text"), QStringLiteral("%1 characters").arg(FHelpText.size()),
+               QStringLiteral("%1 characters").arg(observed.HelpText.size()));
+    if (!FMainFocusOpen && observed.MainFocus != FMainFocus)
+        differ(QStringLiteral("focus in the main window"), FMainFocus, observed.MainFocus);
+    if (FHelpShowing && !FHelpFocusOpen && observed.HelpFocus != FHelpFocus)
+        differ(QStringLiteral("focus in the help window"), FHelpFocus, observed.HelpFocus);
+    if (!FBeepsOpen && observed.Beeps != FBeeps)
+        differ(QStringLiteral("beeps"), QString::number(FBeeps), QString::number(observed.Beeps));
+    if (FWholeFieldSelected &&
+        (observed.FieldSelectionStart != 0 || observed.FieldSelectionLength != FText.size()))
+        differ(QStringLiteral("field selection after the run"), QStringLiteral("the whole text"),
+               QStringLiteral("%1 characters from %2").arg(observed.FieldSelectionLength).arg(observed.FieldSelectionStart));
+    differences.append(observed.LayoutFaults);
+    return differences;
+}
+
+void TMonkeyModel::Adopt(const TObservedState &observed)
+{
+    if (FStatisticsEdited) {
+        FStatisticsLines = observed.StatisticsLines;
+        FStatisticsEdited = false;
+    }
+    if (FHelpEdited) {
+        FHelpText = observed.HelpText;
+        FHelpEdited = false;
+    }
+    if (FMainFocusOpen) {
+        FMainFocus = observed.MainFocus;
+        FMainFocusOpen = false;
+    }
+    if (FHelpFocusOpen && FHelpShowing) {
+        FHelpFocus = observed.HelpFocus;
+        FHelpFocusOpen = false;
+    }
+    if (FBeepsOpen) {
+        FBeeps = observed.Beeps;
+        FBeepsOpen = false;
+    }
+    FWholeFieldSelected = false;
+}
+
+} // namespace monkey

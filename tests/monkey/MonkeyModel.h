@@ -1,0 +1,119 @@
+// What the program must show, kept from the actions sent to it and derived from
+// how the program is described to its users, not from its code. Where a user
+// may meet either of two outcomes (a chord that one desktop types and another
+// does not), the model splits into both; the program must match one of them.
+#pragma once
+
+#include "tests/monkey/MonkeyAction.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace monkey {
+
+// The program as the tester sees it before or after an action.
+struct TObservedState {
+    enum class TTop { Main, Help, Box };
+    TTop Top = TTop::Main;
+    QString ActiveWindow;  // "Form1", "Form2", "Box" or "" for none
+    bool MainShown = true; // visible and not minimised
+    bool HelpVisible = false;
+    bool HelpModal = false;
+    QString BoxCaption;
+    QString BoxText;
+    bool BoxHasErrorIcon = false;
+
+    QString FieldText;
+    int FieldSelectionStart = 0; // or the caret
+    int FieldSelectionLength = 0;
+    QStringList CycleLines;
+    QStringList StatisticsLines;
+    QString HelpText;
+    QString MainFocus; // the main window's focus control, "Form1.IntEdit1"
+    QString HelpFocus; // the help window's, "Form2.Memo1"
+    int Beeps = 0;
+    QString Clipboard;
+    QStringList LayoutFaults; // controls that moved against the layout's rules
+    QString PointTarget;      // for a click at a point: the control there, or ""
+    QStringList CutOff;       // controls whose middle lies outside their window: no click reaches them
+};
+
+struct TExpectedBox {
+    bool Error = false; // the error box "Fehler"; otherwise the plain box
+    QString Caption;
+    QString Text;
+    friend bool operator==(const TExpectedBox &, const TExpectedBox &) = default;
+};
+
+class TMonkeyModel {
+public:
+    // The program just started: the field says "21", both lists are empty,
+    // the focus is in the cycle list, the help window is hidden.
+    TMonkeyModel(QString programTitle, QString helpText);
+
+    // True when the action would close the main window, which ends the
+    // program for good; the tester leaves such an action out.
+    bool EndsProgram(const TMonkeyAction &action, const TObservedState &before) const;
+
+    // The states the program may be in after `action`, sent in state `before`.
+    std::vector<TMonkeyModel> After(const TMonkeyAction &action, const TObservedState &before) const;
+
+    // The differences between this model and what the program shows, empty
+    // when they agree. What the model left open is taken from `observed`.
+    QStringList Compare(const TObservedState &observed) const;
+    void Adopt(const TObservedState &observed);
+
+    TObservedState::TTop Top() const;
+    const QString &FieldText() const { return FText; }
+    std::int32_t LastValidValue() const { return FLastValid; }
+    bool HelpShowing() const { return FHelpShowing; }
+    const std::optional<TExpectedBox> &Box() const { return FBox; }
+    QString KeyboardTarget() const;
+    int AcceptedRuns() const { return FAcceptedRuns; }
+
+    friend bool operator==(const TMonkeyModel &, const TMonkeyModel &) = default;
+
+private:
+    void Press();
+    void GoOnWith(std::int32_t modulus);
+    void CloseBox();
+    void ShowHelp();
+    void SetFieldText(const QString &text);
+    void TypeIntoField(QChar typed, const TObservedState &before);
+    void ReplaceFieldSelection(const QString &text, const TObservedState &before);
+    void TabFrom(bool forward);
+    void Click(const QString &target, bool pointAt, const TObservedState &before,
+               std::vector<TMonkeyModel> &out) const;
+    void Key(const TMonkeyAction &action, const TObservedState &before, std::vector<TMonkeyModel> &out) const;
+    void FieldKey(const TMonkeyAction &action, const TObservedState &before,
+                  std::vector<TMonkeyModel> &out) const;
+    void AccessibleText(const TMonkeyAction &action);
+
+    QString FTitle;
+    QString FText = QStringLiteral("21");
+    std::int32_t FLastValid = 21;
+    QStringList FFieldHistory{QStringLiteral("21")}; // texts the field showed, for undo and redo
+    QStringList FCycleLines;
+    QStringList FStatisticsLines;
+    bool FStatisticsEdited = false; // typed into: taken as shown at the next comparison
+    QString FHelpText;
+    bool FHelpEdited = false;
+    bool FHelpShowing = false;
+    std::optional<TExpectedBox> FBox;
+    bool FBoxGoesOn = false;      // the run goes on with the last valid value after the box
+    bool FStraightRun = false;    // the last press ran to the waiting events without a box
+    QString FMainFocus = QStringLiteral("Form1.Memo1");
+    bool FMainFocusOpen = false;  // not fixed by the spec here: taken as shown
+    QString FHelpFocus = QStringLiteral("Form2.Memo1");
+    bool FHelpFocusOpen = false;
+    int FBeeps = 0;
+    bool FBeepsOpen = false;
+    bool FWholeFieldSelected = false; // right after an accepted run
+    int FAcceptedRuns = 0;
+};
+
+} // namespace monkey

@@ -1,0 +1,75 @@
+// The model-checked monkey in the suite: a fixed-seed run of generated user
+// actions on the real main window, every step compared with the model, and
+// the shrunk sequences of past findings replayed as regression rows.
+
+#include "tests/monkey/MonkeyGenerator.h"
+#include "tests/monkey/MonkeyRun.h"
+#include "tests/support/ProgramKit.h"
+#include "tests/support/TestSupport.h"
+
+#include <cstdio>
+
+using namespace monkey;
+
+class TMonkeyTest : public TWidgetSuite {
+    Q_OBJECT
+
+protected:
+    void InitSuite() override { QVERIFY(kit::StartProgram()); }
+
+private slots:
+    void printedActionsReadBack();
+    void fixedSeedRunAgreesWithModel();
+    void findingsStayFixed_data();
+    void findingsStayFixed();
+};
+
+void TMonkeyTest::printedActionsReadBack()
+{
+    // A finding is reported in printed form and replayed from it, so every
+    // generated action must read back as itself.
+    TMonkeyGenerator generator(5);
+    const TMonkeyModel model(QStringLiteral("rundal"), QString());
+    for (int i = 0; i < 5000; ++i) {
+        const TMonkeyAction action = generator.Next(model);
+        const QString printed = ToString(action);
+        const auto read = ParseAction(printed);
+        QVERIFY2(read, qPrintable(printed));
+        QCOMPARE(ToString(*read), printed);
+    }
+}
+
+void TMonkeyTest::fixedSeedRunAgreesWithModel()
+{
+    constexpr std::uint32_t seed = 20261214;
+    TMonkeyDriver driver;
+    const TSeedResult result = RunSeed(driver, seed, 3000);
+    if (result.Finding) {
+        std::fputs(qPrintable(Describe(seed, result)), stdout);
+        QFAIL(qPrintable(result.Finding->Differences.join(QStringLiteral("; "))));
+    }
+    // The run reached what matters: many actions, and runs of the command.
+    QVERIFY(result.Figures.Actions > 2500);
+    QVERIFY(result.Figures.AcceptedRuns > 10);
+}
+
+void TMonkeyTest::findingsStayFixed_data()
+{
+    QTest::addColumn<QStringList>("actions");
+    // Each row: the shrunk sequence of a finding, as the monkey printed it.
+    QTest::newRow("nothing done") << QStringList{};
+}
+
+void TMonkeyTest::findingsStayFixed()
+{
+    QFETCH(QStringList, actions);
+    const auto parsed = ParseActions(actions);
+    QVERIFY(parsed);
+    TMonkeyDriver driver;
+    const auto finding = driver.Replay(*parsed);
+    QVERIFY2(!finding, finding ? qPrintable(finding->Differences.join(QStringLiteral("; "))) : "");
+}
+
+RUNDAL_TEST_MAIN(TMonkeyTest)
+
+#include "MonkeyTest.moc"
