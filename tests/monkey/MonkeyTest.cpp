@@ -58,6 +58,29 @@ void TMonkeyTest::findingsStayFixed_data()
     QTest::addColumn<QStringList>("actions");
     // Each row: the shrunk sequence of a finding, as the monkey printed it.
     QTest::newRow("nothing done") << QStringList{};
+    // The read-only cycle list took an accessibility client's text edit.
+    QTest::newRow("accessible insert into the cycle list") << QStringList{
+        QStringLiteral("atext Form1.Memo1 insert 0 1 \"-5\""),
+    };
+    // The statistics list took accessible text edits while a modal window
+    // blocked the main window.
+    QTest::newRow("accessible insert into the statistics list under the help window") << QStringList{
+        QStringLiteral("click Form1.BtnHelp"),
+        QStringLiteral("atext Form1.Memo2 insert 0 0 \"A+.2\""),
+    };
+    QTest::newRow("accessible insert into the statistics list under a box") << QStringList{
+        QStringLiteral("click Form1.IntEdit1"),
+        QStringLiteral("paste \"128\" ctrlv"),
+        QStringLiteral("key Return"),
+        QStringLiteral("atext Form1.Memo2 insert 1 1 \"2\""),
+    };
+    // Undoing such an edit must give back the text as it was, no-break spaces included.
+    QTest::newRow("statistics list with a no-break space under a box") << QStringList{
+        QStringLiteral("atext Form1.Memo2 replace 3 0 \" a-A.\\u00e4\\u00a0\""),
+        QStringLiteral("atext Form1.IntEdit1 set 1 4 \"-0\""),
+        QStringLiteral("click Form1.BtnCreateCycls"),
+        QStringLiteral("atext Form1.Memo2 delete 4 0 \"\""),
+    };
 }
 
 void TMonkeyTest::findingsStayFixed()
