@@ -2,6 +2,7 @@
 
 #include "platform/Alerts.h"
 #include "platform/Application.h"
+#include "tests/monkey/MonkeyInput.h"
 #include "tests/support/ProgramKit.h"
 
 #include <QAccessible>
@@ -9,17 +10,12 @@
 #include <QAccessibleEditableTextInterface>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QMessageBox>
-#include <QMetaEnum>
-#include <QPushButton>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
 #include <QWheelEvent>
-#include <QWindow>
 
 #include <algorithm>
 #include <cstdio>
@@ -27,8 +23,6 @@
 namespace monkey {
 
 namespace {
-
-using TTop = TObservedState::TTop;
 
 // A modal loop that is still open this long after its action began counts as
 // one that does not end.
@@ -60,72 +54,6 @@ QString ProgramTitle()
     return name.left(1) + name.mid(1).toLower();
 }
 
-Qt::KeyboardModifiers ModifiersOf(const TMonkeyAction &action)
-{
-    Qt::KeyboardModifiers modifiers;
-    if (action.Holds('s'))
-        modifiers |= Qt::ShiftModifier;
-    if (action.Holds('c'))
-        modifiers |= Qt::ControlModifier;
-    if (action.Holds('a'))
-        modifiers |= Qt::AltModifier;
-    if (action.Holds('g'))
-        modifiers |= Qt::GroupSwitchModifier;
-    return modifiers;
-}
-
-// The key code and text that a keyboard sends for the action.
-std::pair<Qt::Key, QString> KeyAndText(const TMonkeyAction &action)
-{
-    if (action.Kind == TActionKind::Type) {
-        const QChar c = action.Text.front();
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
-            return {Qt::Key_unknown, action.Text}; // from an input method, not a key of its own
-        if (c == u' ')
-            return {Qt::Key_Space, action.Text};
-        const QChar code = c.unicode() < 0x80 ? c.toUpper() : c;
-        return {Qt::Key(code.unicode()), action.Text};
-    }
-    bool known = false;
-    const int key = QMetaEnum::fromType<Qt::Key>().keyToValue(qPrintable(QStringLiteral("Key_") + action.Key), &known);
-    const Qt::Key code = known ? Qt::Key(key) : Qt::Key_unknown;
-    QString text;
-    switch (code) {
-    case Qt::Key_Return: text = QStringLiteral("\r"); break;
-    case Qt::Key_Escape: text = QStringLiteral("\x1b"); break;
-    case Qt::Key_Backspace: text = QStringLiteral("\b"); break;
-    case Qt::Key_Tab: text = QStringLiteral("\t"); break;
-    case Qt::Key_Delete: text = QStringLiteral("\x7f"); break;
-    default:
-        if (code >= Qt::Key_A && code <= Qt::Key_Z)
-            text = action.Holds('c') ? QString(QChar(char16_t(code - Qt::Key_A + 1)))
-                                     : QString(QChar(char16_t(code)).toLower());
-        break;
-    }
-    return {code, text};
-}
-
-void SendKey(QWidget *receiver, const TMonkeyAction &action)
-{
-    const auto [key, text] = KeyAndText(action);
-    const Qt::KeyboardModifiers modifiers = ModifiersOf(action);
-    QTest::sendKeyEvent(QTest::Press, receiver, key, text, modifiers);
-    QTest::sendKeyEvent(QTest::Release, receiver, key, text, modifiers);
-}
-
-// Shown, and its middle inside its window: a window narrower than its layout
-// cuts off controls, and no click reaches them.
-bool Reachable(const QWidget *control)
-{
-    return control && control->isVisible() &&
-           control->window()->rect().contains(control->mapTo(control->window(), control->rect().center()));
-}
-
-QString NameIn(const QString &window, const QWidget *control)
-{
-    return control ? window + u'.' + control->objectName() : QString();
-}
-
 } // namespace
 
 // The real boxes, and the beeps counted instead of sounded.
@@ -146,13 +74,6 @@ TMonkeyDriver::TMonkeyDriver()
     , FHelpSize(Form2->size())
 {
     Application()->SetAlerts(FAlerts.get());
-    for (const char *name : {"Memo1", "Memo2", "Label1", "Label2", "Label3", "IntEdit1", "BtnCreateCycls",
-                             "BtnClose", "BtnHelp"}) {
-        QWidget *control = kit::Part<QWidget>(Form1, name);
-        FFixedControls.emplace_back(control, control->geometry());
-    }
-    FHelpStripHeight = kit::Part<QWidget>(Form2, "Panel1")->height();
-    FHelpButton = kit::Part<QWidget>(Form2, "BtnClose")->geometry();
     CollectedWarnings = &FWarnings;
     FTrace = qEnvironmentVariableIsSet("RUNDAL_MONKEY_TRACE");
     PreviousHandler = qInstallMessageHandler(CollectWarnings);
@@ -248,9 +169,9 @@ void TMonkeyDriver::Step()
         FStopped = true;
         return;
     }
-    TObservedState before = Observe();
+    TObservedState before = FView.Observe(FAlerts->Beeps);
     if (action->Kind == TActionKind::ClickAt)
-        before.PointTarget = TargetAt(QPoint(action->X, action->Y), nullptr, nullptr);
+        before.PointTarget = TProgramView::TargetAt(QPoint(action->X, action->Y), nullptr, nullptr);
     if (model.EndsProgram(*action, before)) {
         ++FFigures.LeftOut;
         return;
@@ -278,7 +199,7 @@ bool TMonkeyDriver::CheckModel()
         Stop({QStringLiteral("the program ended")});
         return false;
     }
-    const TObservedState observed = Observe();
+    const TObservedState observed = FView.Observe(FAlerts->Beeps);
     std::vector<TMonkeyModel> agreeing;
     QStringList differences;
     for (TMonkeyModel &candidate : FCandidates) {
@@ -302,129 +223,6 @@ bool TMonkeyDriver::CheckModel()
     return true;
 }
 
-QWidget *TMonkeyDriver::TopWindow() const
-{
-    if (QWidget *modal = QApplication::activeModalWidget())
-        return modal;
-    return Form1;
-}
-
-QWidget *TMonkeyDriver::KeyboardReceiver() const
-{
-    if (QWidget *focus = QApplication::focusWidget())
-        return focus;
-    if (QWidget *active = QApplication::activeWindow())
-        return active;
-    return TopWindow();
-}
-
-QWidget *TMonkeyDriver::Control(const QString &target) const
-{
-    const qsizetype dot = target.indexOf(u'.');
-    const QString window = target.left(dot);
-    const QString name = target.mid(dot + 1);
-    if (window == QStringLiteral("Box")) {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        return box ? box->button(QMessageBox::Ok) : nullptr;
-    }
-    const QWidget *form = window == QStringLiteral("Form2") ? static_cast<QWidget *>(Form2) : Form1;
-    return form->findChild<QWidget *>(name);
-}
-
-// The named control at `point` of the window on top, with the widget that a
-// click there reaches and the point in its coordinates.
-QString TMonkeyDriver::TargetAt(const QPoint &point, QWidget **receiver, QPoint *local) const
-{
-    QWidget *window = TopWindow();
-    const QPoint inside(std::clamp(point.x(), 0, window->width() - 1), std::clamp(point.y(), 0, window->height() - 1));
-    QWidget *hit = window->childAt(inside);
-    if (receiver)
-        *receiver = hit ? hit : window;
-    if (local)
-        *local = hit ? hit->mapFrom(window, inside) : inside;
-    const QString windowName = window == Form1 ? QStringLiteral("Form1")
-                               : window == Form2 ? QStringLiteral("Form2") : QStringLiteral("Box");
-    for (QWidget *control = hit; control && control != window; control = control->parentWidget()) {
-        if (windowName == QStringLiteral("Box")) {
-            if (qobject_cast<QPushButton *>(control))
-                return QStringLiteral("Box.OK");
-            continue;
-        }
-        if (!control->objectName().isEmpty() && !control->objectName().startsWith(QStringLiteral("qt_")))
-            return windowName + u'.' + control->objectName();
-    }
-    return windowName;
-}
-
-TObservedState TMonkeyDriver::Observe() const
-{
-    TObservedState state;
-    QWidget *modal = QApplication::activeModalWidget();
-    if (modal && modal != Form2 && modal->isVisible()) {
-        state.Top = TTop::Box;
-        state.BoxCaption = modal->windowTitle();
-        if (const auto *box = qobject_cast<QMessageBox *>(modal)) {
-            state.BoxText = box->text();
-            state.BoxHasErrorIcon = box->icon() == QMessageBox::Critical;
-        }
-    } else if (Form2->IsShowingModal()) {
-        state.Top = TTop::Help;
-    }
-    const QWidget *active = QApplication::activeWindow();
-    state.ActiveWindow = !active ? QString()
-                         : active == Form1 ? QStringLiteral("Form1")
-                         : active == Form2 ? QStringLiteral("Form2")
-                         : active == modal ? QStringLiteral("Box")
-                                           : QString::fromLatin1(active->metaObject()->className());
-    state.MainShown = Form1->isVisible() && !Form1->isMinimized();
-    state.HelpVisible = Form2->isVisible();
-    state.HelpModal = Form2->IsShowingModal();
-
-    TIntEdit *field = kit::ModulusField();
-    state.FieldText = field->Text();
-    state.FieldSelectionStart = field->SelStart();
-    state.FieldSelectionLength = field->SelLength();
-    state.CycleLines = kit::CycleMemo()->Lines();
-    state.StatisticsLines = kit::StatisticsMemo()->Lines();
-    state.HelpText = kit::Part<QPlainTextEdit>(Form2, "Memo1")->toPlainText();
-    state.MainFocus = NameIn(QStringLiteral("Form1"), Form1->focusWidget());
-    state.HelpFocus = NameIn(QStringLiteral("Form2"), Form2->focusWidget());
-    state.Beeps = FAlerts->Beeps;
-    state.Clipboard = QGuiApplication::clipboard()->text();
-    state.LayoutFaults = LayoutFaults();
-    for (const QWidget *window : {static_cast<QWidget *>(Form1), static_cast<QWidget *>(Form2)}) {
-        const QString windowName = window == Form1 ? QStringLiteral("Form1") : QStringLiteral("Form2");
-        const auto controls = window->findChildren<QWidget *>();
-        for (const QWidget *control : controls)
-            if (!control->objectName().isEmpty() && window->isVisible() && !Reachable(control))
-                state.CutOff.append(NameIn(windowName, control));
-    }
-    return state;
-}
-
-QStringList TMonkeyDriver::LayoutFaults() const
-{
-    QStringList faults;
-    for (const auto &[control, designed] : FFixedControls)
-        if (control && control->geometry() != designed)
-            faults.append(QStringLiteral("%1 moved from its place in the layout").arg(control->objectName()));
-    const QWidget *strip = kit::Part<QWidget>(Form1, "Panel1");
-    if (strip->geometry().topLeft() != QPoint(0, 0) || strip->width() != Form1->width())
-        faults.append(QStringLiteral("the main window's top strip does not span its width"));
-    if (Form2->isVisible()) {
-        const QWidget *helpStrip = kit::Part<QWidget>(Form2, "Panel1");
-        const QRect client = Form2->rect();
-        const QRect expectedStrip(0, client.height() - FHelpStripHeight, client.width(), FHelpStripHeight);
-        if (helpStrip->geometry() != expectedStrip)
-            faults.append(QStringLiteral("the help window's bottom strip is not docked to its bottom edge"));
-        if (kit::Part<QWidget>(Form2, "Memo1")->geometry() != QRect(0, 0, client.width(), client.height() - FHelpStripHeight))
-            faults.append(QStringLiteral("the help text does not fill the help window"));
-        if (kit::Part<QWidget>(Form2, "BtnClose")->geometry() != FHelpButton)
-            faults.append(QStringLiteral("\"Schließen\" moved in its strip"));
-    }
-    return faults;
-}
-
 void TMonkeyDriver::Settle()
 {
     for (int pass = 0; pass < 3; ++pass)
@@ -433,7 +231,7 @@ void TMonkeyDriver::Settle()
     // left no window active, the window on top is activated, as a window
     // manager activates the owner of a window that closed.
     if (!QApplication::activeWindow() && Form1->isVisible() && !Form1->isMinimized()) {
-        QWidget *top = TopWindow();
+        QWidget *top = TProgramView::TopWindow();
         top->activateWindow();
         (void)QTest::qWaitFor([top] { return top->isActiveWindow(); }, 1000);
     }
@@ -484,7 +282,7 @@ void TMonkeyDriver::Send(const TMonkeyAction &action)
     switch (action.Kind) {
     case TActionKind::Type:
     case TActionKind::Key:
-        SendKey(KeyboardReceiver(), action);
+        SendKey(TProgramView::KeyboardReceiver(), action);
         break;
     case TActionKind::Paste: {
         QGuiApplication::clipboard()->setText(action.Text);
@@ -492,12 +290,12 @@ void TMonkeyDriver::Send(const TMonkeyAction &action)
         chord.Kind = TActionKind::Key;
         chord.Key = action.Number == 1 ? QStringLiteral("Insert") : QStringLiteral("V");
         chord.Modifiers = action.Number == 1 ? QStringLiteral("s") : QStringLiteral("c");
-        SendKey(KeyboardReceiver(), chord);
+        SendKey(TProgramView::KeyboardReceiver(), chord);
         break;
     }
     case TActionKind::Click: {
-        QWidget *control = Control(action.Target);
-        if (!Reachable(control))
+        QWidget *control = TProgramView::Control(action.Target);
+        if (!TProgramView::Reachable(control))
             break;
         if (auto *memo = qobject_cast<QAbstractScrollArea *>(control))
             control = memo->viewport();
@@ -507,12 +305,12 @@ void TMonkeyDriver::Send(const TMonkeyAction &action)
     case TActionKind::ClickAt: {
         QWidget *receiver = nullptr;
         QPoint local;
-        TargetAt(QPoint(action.X, action.Y), &receiver, &local);
+        TProgramView::TargetAt(QPoint(action.X, action.Y), &receiver, &local);
         QTest::mouseClick(receiver, Qt::LeftButton, Qt::NoModifier, local);
         break;
     }
     case TActionKind::Wheel: {
-        QWidget *control = Control(action.Target);
+        QWidget *control = TProgramView::Control(action.Target);
         if (!control || !control->isVisible())
             break;
         if (auto *memo = qobject_cast<QAbstractScrollArea *>(control))
@@ -524,7 +322,7 @@ void TMonkeyDriver::Send(const TMonkeyAction &action)
         break;
     }
     case TActionKind::Close: {
-        QWidget *window = TopWindow();
+        QWidget *window = TProgramView::TopWindow();
         if (action.Number == 1 && window->windowHandle())
             QCoreApplication::postEvent(window->windowHandle(), new QCloseEvent); // the queue owns it
         else
@@ -548,13 +346,13 @@ void TMonkeyDriver::Send(const TMonkeyAction &action)
         break;
     }
     case TActionKind::Resize: {
-        QWidget *window = TopWindow();
+        QWidget *window = TProgramView::TopWindow();
         if (window == Form1 || window == Form2)
             window->resize(action.X, action.Y);
         break;
     }
     case TActionKind::AccessiblePress: {
-        auto *button = qobject_cast<QAbstractButton *>(Control(action.Target));
+        auto *button = qobject_cast<QAbstractButton *>(TProgramView::Control(action.Target));
         if (!button || !button->isVisible())
             break;
         QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(button);
@@ -567,7 +365,7 @@ void TMonkeyDriver::Send(const TMonkeyAction &action)
         break;
     }
     case TActionKind::AccessibleText: {
-        QWidget *control = Control(action.Target);
+        QWidget *control = TProgramView::Control(action.Target);
         QAccessibleInterface *accessible = control ? QAccessible::queryAccessibleInterface(control) : nullptr;
         if (!accessible)
             break;
@@ -603,7 +401,8 @@ void TMonkeyDriver::Send(const TMonkeyAction &action)
             FDuringRun.get(),
             [this, inner] {
                 if (FInPress && !QApplication::activeModalWidget() && inner)
-                    PostDuringRun(*inner);
+                    PostInput(*inner, Form1,
+                              inner->Kind == TActionKind::Click ? TProgramView::Control(inner->Target) : nullptr);
             },
             Qt::QueuedConnection);
         FInPress = true;
@@ -611,8 +410,8 @@ void TMonkeyDriver::Send(const TMonkeyAction &action)
             TMonkeyAction enter;
             enter.Kind = TActionKind::Key;
             enter.Key = QStringLiteral("Return");
-            SendKey(KeyboardReceiver(), enter);
-        } else if (Reachable(kit::CreateButton())) {
+            SendKey(TProgramView::KeyboardReceiver(), enter);
+        } else if (TProgramView::Reachable(kit::CreateButton())) {
             QTest::mouseClick(kit::CreateButton(), Qt::LeftButton);
         }
         FInPress = false;
@@ -620,27 +419,6 @@ void TMonkeyDriver::Send(const TMonkeyAction &action)
         break;
     }
     }
-}
-
-void TMonkeyDriver::PostDuringRun(const TMonkeyAction &inner)
-{
-    QWindow *window = Form1->windowHandle();
-    if (inner.Kind == TActionKind::Click) {
-        QWidget *control = Control(inner.Target);
-        if (!control)
-            return;
-        const QPoint centre = control->rect().center();
-        const QPointF local = control->mapTo(Form1, centre);
-        const QPointF global = control->mapToGlobal(centre);
-        QCoreApplication::postEvent(window, new QMouseEvent(QEvent::MouseButtonPress, local, global, Qt::LeftButton,
-                                                            Qt::LeftButton, Qt::NoModifier));
-        QCoreApplication::postEvent(window, new QMouseEvent(QEvent::MouseButtonRelease, local, global,
-                                                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
-        return;
-    }
-    const auto [key, text] = KeyAndText(inner);
-    QCoreApplication::postEvent(window, new QKeyEvent(QEvent::KeyPress, key, ModifiersOf(inner), text));
-    QCoreApplication::postEvent(window, new QKeyEvent(QEvent::KeyRelease, key, ModifiersOf(inner), text));
 }
 
 } // namespace monkey

@@ -9,6 +9,7 @@
 
 #include "tests/monkey/MonkeyAction.h"
 #include "tests/monkey/MonkeyModel.h"
+#include "tests/monkey/MonkeyView.h"
 
 #include <QPointer>
 #include <QRect>
@@ -58,28 +59,19 @@ private:
     class TCountingAlerts;
 
     void ResetProgram();
-    TObservedState Observe() const;
-    QStringList LayoutFaults() const;
     bool CheckModel();
     void RunSteps(QWidget *modal);
     void Step();
     void Perform(const TMonkeyAction &action);
     void Send(const TMonkeyAction &action);
-    void PostDuringRun(const TMonkeyAction &inner);
     void Settle();
     void Stop(const QStringList &differences);
-    QWidget *TopWindow() const;
-    QWidget *KeyboardReceiver() const;
-    QWidget *Control(const QString &target) const;
-    QString TargetAt(const QPoint &point, QWidget **receiver, QPoint *local) const;
 
     std::unique_ptr<TCountingAlerts> FAlerts;
+    TProgramView FView;
     QString FHelpText;
     QSize FMainSize;
     QSize FHelpSize;
-    std::vector<std::pair<QPointer<QWidget>, QRect>> FFixedControls; // controls that keep their place
-    int FHelpStripHeight = 0;
-    QRect FHelpButton;
 
     TActionSource FSource;
     std::vector<TMonkeyModel> FCandidates;
