@@ -29,9 +29,22 @@ void TMemo::AcceptOrUndoChange()
         FAcceptedText = document()->toRawText();
         return;
     }
+    // Undone once the edit is over: replacing the text while the edit still
+    // works on the document would pull the document from under it.
+    if (!FUndoPending) {
+        FUndoPending = true;
+        QMetaObject::invokeMethod(this, [this] { UndoRefusedEdit(); }, Qt::QueuedConnection);
+    }
+}
+
+void TMemo::UndoRefusedEdit() const
+{
+    if (!FUndoPending)
+        return;
+    FUndoPending = false;
     const QScopedValueRollback writing(FWritingLines, true);
     if (document()->toRawText() != FAcceptedText)
-        setPlainText(FAcceptedText);
+        document()->setPlainText(FAcceptedText);
 }
 
 void TMemo::ClearLines()
@@ -56,6 +69,7 @@ void TMemo::WritePendingLines() const
         return;
     // Taken out first: inserting sends the memo events of its own.
     const QStringList lines = std::exchange(FPendingLines, {});
+    UndoRefusedEdit();
     const QScopedValueRollback writing(FWritingLines, true);
     QTextDocument *text = document();
     const bool startsDocument = text->isEmpty() && !FHoldsOneEmptyLine;
@@ -73,6 +87,7 @@ void TMemo::WritePendingLines() const
 
 QStringList TMemo::Lines() const
 {
+    UndoRefusedEdit();
     WritePendingLines();
     QStringList lines;
     if (document()->isEmpty()) {

@@ -28,9 +28,10 @@ private:
     // Writes the gathered lines into the document with one insertion: laying
     // out each long line as it arrives costs several times the whole text.
     void WritePendingLines() const;
-    // Takes a change of the text, or puts back the text before it where the
-    // memo takes no edits now.
+    // Takes a change of the text, or, where the memo takes no edits now,
+    // has it undone (UndoRefusedEdit) once the edit is over.
     void AcceptOrUndoChange();
+    void UndoRefusedEdit() const;
 
     mutable QStringList FPendingLines;
     // An empty document shows no line at all, or one empty line appended
@@ -40,4 +41,5 @@ private:
     // ClearLines or AppendLine are changing it.
     mutable QString FAcceptedText;
     mutable bool FWritingLines = false;
+    mutable bool FUndoPending = false;
 };
