@@ -326,8 +326,10 @@ void TMonkeyModel::Key(const TMonkeyAction &action, const TObservedState &before
     TMonkeyModel next = *this;
 
     if (target == QStringLiteral("Box")) {
-        if ((isReturn || isSpace || isEscape) && !plain) {
-            // With a modifier held, desktops differ on whether the box's button takes the key.
+        if (((isReturn || isEscape) && !plain) || isSpace) {
+            // With a modifier held, desktops differ on whether the box's button
+            // takes the key; Space presses it only while it has the focus, which
+            // a click on the box's selectable text takes away.
             out.push_back(next);
             next.CloseBox();
         } else if (isReturn || isSpace || isEscape) {

@@ -74,6 +74,19 @@ void TMonkeyTest::findingsStayFixed_data()
         QStringLiteral("key Return"),
         QStringLiteral("atext Form1.Memo2 insert 1 1 \"2\""),
     };
+    // Replacing the whole text of a list, as an accessibility client's
+    // set-text does, is undone once that edit is over; undone inside it, the
+    // document broke under the edit (a sanitizer report after 10^5 actions).
+    QTest::newRow("accessible set text on both lists") << QStringList{
+        QStringLiteral("click Form1.IntEdit1"),
+        QStringLiteral("key Return"),
+        QStringLiteral("atext Form1.Memo1 set 0 0 \"x\""),
+        QStringLiteral("paste \"0\" ctrlv"),
+        QStringLiteral("key Return"),
+        QStringLiteral("atext Form1.Memo2 set 0 0 \"y\""),
+        QStringLiteral("atext Form1.Memo1 replace 0 9 \"z\""),
+        QStringLiteral("key Return"),
+    };
     // Undoing such an edit must give back the text as it was, no-break spaces included.
     QTest::newRow("statistics list with a no-break space under a box") << QStringList{
         QStringLiteral("atext Form1.Memo2 replace 3 0 \" a-A.\\u00e4\\u00a0\""),
