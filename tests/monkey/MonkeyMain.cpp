@@ -82,6 +82,8 @@ int main(int argc, char *argv[])
         const TSeedResult result = RunSeed(driver, seed, perSeed);
         actions += result.Figures.Actions;
         ++seeds;
+        std::printf("seed %u: %d actions, %d runs of the command\n", seed, result.Figures.Actions,
+                    result.Figures.AcceptedRuns);
         if (result.Finding) {
             ++findings;
             std::fputs(qPrintable(Describe(seed, result)), stdout);
