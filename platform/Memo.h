@@ -1,7 +1,7 @@
 // A multi-line text control holding a list of lines. Its frame takes the
 // focus colour while it has the keyboard focus. An edit can come without
 // input (an accessibility client's text edits): a read-only memo, and a memo
-// in a window that a modal window blocks, undo it at once.
+// in a window that a modal window blocks, undo it as soon as the edit is over.
 #pragma once
 
 #include <QPlainTextEdit>

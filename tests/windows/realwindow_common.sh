@@ -30,8 +30,23 @@ fail() {
 
 # Starts Xvfb on a free display number, which it picks itself, and exports
 # DISPLAY. The screen is 1280 × 1024 unless $1 gives another "WxHxDEPTH".
+# Under a parallel test run a server now and then names a display that no
+# client can reach; it is then started anew, so that the test meets a server
+# that answers.
 start_x_server() {
-    local display_file="$WORK/display" screen=${1:-1280x1024x24}
+    local attempt
+    for attempt in 1 2 3; do
+        launch_x_server "${1:-1280x1024x24}"
+        xprop -root -len 0 >/dev/null 2>&1 && return 0
+        echo "Xvfb on $DISPLAY does not answer (attempt $attempt): $(cat "$WORK/xvfb.log")" >&2
+        kill "$XVFB_PID" 2>/dev/null || true
+        wait "$XVFB_PID" 2>/dev/null || true
+    done
+    fail "no Xvfb that answers"
+}
+
+launch_x_server() {
+    local display_file="$WORK/display" screen=$1
     : >"$display_file"
     Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$display_file" 2>"$WORK/xvfb.log" &
     XVFB_PID=$!
