@@ -18,6 +18,16 @@ namespace {
 
 using TLines = std::vector<std::string>;
 
+// A run handed in from elsewhere, not met on a walk.
+TPowerRun RunOf(TRunKind kind, std::vector<std::int32_t> powers, std::int32_t repeated)
+{
+    TPowerRun run;
+    run.Kind = kind;
+    run.Powers = std::move(powers);
+    run.RepeatedValue = repeated;
+    return run;
+}
+
 TCycleLengthCounts CountsOf(std::initializer_list<std::pair<std::int32_t, int>> lengthsAndTimes)
 {
     TCycleLengthCounts counts;
@@ -111,19 +121,12 @@ TEST(CycleReport, WritesRunsWithTheWidestNumbersWhole)
 {
     constexpr std::int32_t min = std::numeric_limits<std::int32_t>::min();
     constexpr std::int32_t max = std::numeric_limits<std::int32_t>::max();
-    const auto runOf = [](TRunKind kind, std::vector<std::int32_t> powers, std::int32_t repeated) {
-        TPowerRun run;
-        run.Kind = kind;
-        run.Powers = std::move(powers);
-        run.RepeatedValue = repeated;
-        return run;
-    };
     using enum TRunKind;
-    EXPECT_EQ(FormatRunLine(runOf(rkCycle, {min, max, min}, 0)), "(-2147483648, 2147483647, -2147483648)");
-    EXPECT_EQ(FormatRunLine(runOf(rkLoop, {min, max}, min)),
+    EXPECT_EQ(FormatRunLine(RunOf(rkCycle, {min, max, min}, 0)), "(-2147483648, 2147483647, -2147483648)");
+    EXPECT_EQ(FormatRunLine(RunOf(rkLoop, {min, max}, min)),
               "  --- Kein Zyklus: [-2147483648, 2147483647, -2147483648....] ---");
-    EXPECT_EQ(FormatRunLine(runOf(rkCycle, {}, 0)), "()");
-    EXPECT_EQ(FormatRunLine(runOf(rkLoop, {}, min)), "  --- Kein Zyklus: [, -2147483648....] ---");
+    EXPECT_EQ(FormatRunLine(RunOf(rkCycle, {}, 0)), "()");
+    EXPECT_EQ(FormatRunLine(RunOf(rkLoop, {}, min)), "  --- Kein Zyklus: [, -2147483648....] ---");
 }
 
 // The line written plainly, piece by piece, to hold the quick writer to.
@@ -145,25 +148,18 @@ TEST(CycleReport, WritesEveryRunAsItsPowersWrittenPlainly)
     // Runs from elsewhere: short ones, residues mixed with other numbers, and
     // more powers than any walk meets.
     using enum TRunKind;
-    const auto runOf = [](TRunKind kind, std::vector<std::int32_t> powers, std::int32_t repeated) {
-        TPowerRun run;
-        run.Kind = kind;
-        run.Powers = std::move(powers);
-        run.RepeatedValue = repeated;
-        return run;
-    };
-    runs.push_back(runOf(rkCycle, {7}, 7));
-    runs.push_back(runOf(rkCycle, {1, 2}, 1));
-    runs.push_back(runOf(rkLoop, {5}, 5));
-    runs.push_back(runOf(rkCycle, {}, 0));
-    runs.push_back(runOf(rkLoop, {}, 5));
-    runs.push_back(runOf(rkCycle, {1, 256, 2, -1, 3}, 1));
-    runs.push_back(runOf(rkLoop, {100, 200, 255}, 1000));
+    runs.push_back(RunOf(rkCycle, {7}, 7));
+    runs.push_back(RunOf(rkCycle, {1, 2}, 1));
+    runs.push_back(RunOf(rkLoop, {5}, 5));
+    runs.push_back(RunOf(rkCycle, {}, 0));
+    runs.push_back(RunOf(rkLoop, {}, 5));
+    runs.push_back(RunOf(rkCycle, {1, 256, 2, -1, 3}, 1));
+    runs.push_back(RunOf(rkLoop, {100, 200, 255}, 1000));
     std::vector<std::int32_t> many(600);
     for (std::size_t i = 0; i < many.size(); ++i)
         many[i] = static_cast<std::int32_t>(i % 256);
-    runs.push_back(runOf(rkCycle, many, 0));
-    runs.push_back(runOf(rkLoop, many, 9));
+    runs.push_back(RunOf(rkCycle, many, 0));
+    runs.push_back(RunOf(rkLoop, many, 9));
 
     for (const auto &run : runs)
         EXPECT_EQ(FormatRunLine(run), PlainRunLine(run));

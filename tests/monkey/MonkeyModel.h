@@ -107,7 +107,7 @@ private:
     bool FBoxGoesOn = false;      // the run goes on with the last valid value after the box
     bool FStraightRun = false;    // the last press ran to the waiting events without a box
     QString FMainFocus = QStringLiteral("Form1.Memo1");
-    bool FMainFocusOpen = false;  // not fixed by the spec here: taken as shown
+    bool FMainFocusOpen = false;  // no fixed place for the focus here: taken as shown
     QString FHelpFocus = QStringLiteral("Form2.Memo1");
     bool FHelpFocusOpen = false;
     int FBeeps = 0;
