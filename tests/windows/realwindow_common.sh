@@ -48,7 +48,7 @@ start_x_server() {
 launch_x_server() {
     local display_file="$WORK/display" screen=$1
     : >"$display_file"
-    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$display_file" 2>"$WORK/xvfb.log" &
+    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$display_file" 2>"$WORK/xvfb.log" &
     XVFB_PID=$!
     for _ in $(seq 100); do
         [ -s "$display_file" ] && break
