@@ -6,14 +6,10 @@
 set -euo pipefail
 here=$(dirname "$0")
 [ $# -eq 1 ] || { echo "usage: $0 PROGRAM" >&2; exit 1; }
-for tool in dbus-run-session /usr/bin/python3; do
+for tool in /usr/bin/python3; do
     command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
-
-# The accessibility bus lives on a session bus of the test's own.
-if [ -z "${RUNDAL_OWN_SESSION_BUS:-}" ]; then
-    RUNDAL_OWN_SESSION_BUS=1 exec dbus-run-session -- bash "$0" "$@"
-fi
+source "$(dirname "$0")/own_session_bus.sh"
 source "$here/realwindow_common.sh"
 
 start_x_server

@@ -5,17 +5,8 @@
 # closed, the same requests act.
 # Usage: realwindow_modality.sh PROGRAM
 [ $# -ge 1 ] || { echo "usage: $0 PROGRAM" >&2; exit 1; }
-# A session bus of its own, which starts the accessibility bus when asked and
-# ends with the test; the accessibility bus puts its socket into a runtime
-# folder of its own, so that tests running side by side do not share it.
-if [ -z "${RUNDAL_OWN_SESSION_BUS:-}" ]; then
-    command -v dbus-run-session >/dev/null || { echo "SKIP: dbus-run-session is not installed"; exit 77; }
-    XDG_RUNTIME_DIR=$(mktemp -d)
-    export XDG_RUNTIME_DIR
-    RUNDAL_OWN_SESSION_BUS=1 exec dbus-run-session -- bash "$0" "$@" 2>&1
-fi
+source "$(dirname "$0")/own_session_bus.sh"
 source "$(dirname "$0")/realwindow_common.sh"
-trap 'cleanup; rm -rf "$XDG_RUNTIME_DIR"' EXIT
 python=/usr/bin/python3
 "$python" -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null ||
     { echo "SKIP: python3-gi with Atspi 2.0 is not installed"; exit $SKIP; }
@@ -37,11 +28,14 @@ wait_for_window "Hilfe zu Rundal" >/dev/null
 atspi "$main_title" press "Zyklen erstellen"
 atspi "$main_title" set-text Modul 7
 atspi "$main_title" insert-text Modul 0 1
-sleep 1
-field=$(atspi "$main_title" text Modul)
-lines=$(atspi "$main_title" text "$cycle_list")
-[ "$field" = 21 ] || fail "the field changed behind the help window: \"$field\""
-[ -z "$lines" ] || fail "the lists filled behind the help window"
+main_window_unchanged() {
+    local field lines
+    field=$(atspi "$main_title" text Modul)
+    lines=$(atspi "$main_title" text "$cycle_list")
+    [ "$field" = 21 ] || { echo "the field reads \"$field\""; return 1; }
+    [ -z "$lines" ] || { echo "the lists filled"; return 1; }
+}
+holds_for 2 "the main window changed behind the help window" main_window_unchanged
 wait_for_window "Hilfe zu Rundal" >/dev/null # still showing
 
 # The help window itself takes the request; then the main window takes them.
@@ -49,10 +43,13 @@ atspi "Hilfe zu Rundal" press "Schließen"
 wait_for_window_gone "Hilfe zu Rundal"
 atspi "$main_title" set-text Modul 12
 atspi "$main_title" press "Zyklen erstellen"
-sleep 1
-[ "$(atspi "$main_title" text Modul)" = 12 ] || fail "the field takes no text once the help window is closed"
-lines=$(atspi "$main_title" text "$cycle_list")
-[ "$(echo "$lines" | wc -l)" -ge 11 ] || fail "the command did not run once the help window is closed"
+command_ran_for_12() {
+    local field lines
+    field=$(atspi "$main_title" text Modul)
+    lines=$(atspi "$main_title" text "$cycle_list" | wc -l)
+    [ "$field" = 12 ] && [ "$lines" -ge 11 ] || { echo "field \"$field\", $lines lines"; return 1; }
+}
+wait_until 20 "the main window took no requests once the help window was closed" command_ran_for_12
 
 click_in_window "$main" 624 24
 expect_exit_code 0

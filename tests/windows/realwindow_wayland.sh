@@ -10,14 +10,10 @@ set -euo pipefail
 here=$(dirname "$0")
 SKIP=77
 [ $# -eq 2 ] || { echo "usage: $0 PROGRAM FAILING_PROGRAM" >&2; exit 1; }
-for tool in weston dbus-run-session /usr/bin/python3; do
-    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit $SKIP; }
+for tool in weston /usr/bin/python3; do
+    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
-
-# The accessibility bus lives on a session bus of the test's own.
-if [ -z "${RUNDAL_OWN_SESSION_BUS:-}" ]; then
-    RUNDAL_OWN_SESSION_BUS=1 exec dbus-run-session -- bash "$0" "$@"
-fi
+source "$(dirname "$0")/own_session_bus.sh"
 source "$here/realwindow_common.sh"
 
 start_wayland_server
