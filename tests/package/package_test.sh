@@ -10,13 +10,6 @@ for tool in git dpkg-buildpackage dh lintian appstreamcli desktop-file-validate 
 done
 SOURCE=$(cd "$(dirname "$0")/../.." && pwd)
 APP_ID=de.rundal.Rundal
-# A program left over from a failed check is killed outright, so that the
-# clean-up never waits on it.
-finish() {
-    [ -n "$PROGRAM_PID" ] && kill -KILL "$PROGRAM_PID" 2>/dev/null
-    cleanup
-}
-trap finish EXIT
 
 # The package builds, and the working tree stays as it was.
 status_before=$(git -C "$SOURCE" status --porcelain)
@@ -93,10 +86,7 @@ start_wayland_server
 (unset DISPLAY; QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=1 exec "$root/usr/bin/rundal") \
     >"$WORK/program.out" 2>"$WORK/program.err" &
 PROGRAM_PID=$!
-for _ in $(seq 200); do grep -q 'xdg_toplevel@[0-9]*\.set_app_id' "$WORK/program.err" && break; sleep 0.1; done
+wait_until 20 "the program gave no Wayland app id" grep -q 'xdg_toplevel@[0-9]*\.set_app_id' "$WORK/program.err"
 app_id=$(sed -n 's/.*xdg_toplevel@[0-9]*\.set_app_id("\(.*\)").*/\1/p' "$WORK/program.err" | head -n 1)
 [ "$app_id" = "$APP_ID" ] || fail "the Wayland app id is \"$app_id\", not $APP_ID"
-kill -KILL "$PROGRAM_PID"
-wait "$PROGRAM_PID" 2>/dev/null || true
-PROGRAM_PID=""
 echo "PASS"

@@ -13,48 +13,84 @@ WESTON_PID=""
 PROGRAM_PID=""
 WM_PID=""
 
+# Ends the program, the window manager and the servers, in that order, and
+# removes the work folder. It runs to the end whatever failed before: each
+# process gets a few seconds to end on SIGTERM, then SIGKILL.
 cleanup() {
-    [ -n "$PROGRAM_PID" ] && kill "$PROGRAM_PID" 2>/dev/null || true
-    [ -n "$WM_PID" ] && kill "$WM_PID" 2>/dev/null || true
-    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
-    [ -n "$WESTON_PID" ] && kill "$WESTON_PID" 2>/dev/null || true
-    wait 2>/dev/null || true
+    set +e
+    local pid
+    for pid in "$PROGRAM_PID" "$WM_PID" "$WESTON_PID" "$XVFB_PID"; do
+        [ -n "$pid" ] || continue
+        kill "$pid" 2>/dev/null
+        for _ in $(seq 50); do
+            kill -0 "$pid" 2>/dev/null || break
+            sleep 0.1
+        done
+        kill -KILL "$pid" 2>/dev/null
+        wait "$pid" 2>/dev/null
+    done
     rm -rf "$WORK"
 }
 trap cleanup EXIT
+# A test stopped from outside (ctest's time limit) still cleans up.
+trap 'exit 143' TERM
+trap 'exit 130' INT
+trap 'exit 129' HUP
 
+# Ends the test as failed; with RUNDAL_SCREENSHOT_DIR set, the screen as it
+# was is kept there, named after the test.
 fail() {
     echo "FAIL: $*" >&2
+    if [ -n "${RUNDAL_SCREENSHOT_DIR:-}" ] && [ -n "${DISPLAY:-}" ]; then
+        import -window root "$RUNDAL_SCREENSHOT_DIR/failed-$(basename "$0" .sh).png" 2>/dev/null
+    fi
     exit 1
+}
+
+# Runs the command "$3 …" every tenth of a second until it succeeds, for at
+# most $1 seconds; then the test fails with the words $2 and what the last
+# try printed.
+wait_until() {
+    local seconds=$1 what=$2 output=""
+    shift 2
+    local deadline=$((SECONDS + seconds))
+    while true; do
+        output=$("$@" 2>&1) && return 0
+        [ "$SECONDS" -lt "$deadline" ] || break
+        sleep 0.1
+    done
+    fail "$what: not within $seconds s${output:+; last seen: $output}"
+}
+
+# Checks the command "$3 …" every tenth of a second for $1 seconds, and fails
+# with the words $2 as soon as it does not hold: for what must not happen,
+# such as a click that a modal window blocks.
+holds_for() {
+    local seconds=$1 what=$2 output=""
+    shift 2
+    local deadline=$((SECONDS + seconds))
+    while [ "$SECONDS" -lt "$deadline" ]; do
+        output=$("$@" 2>&1) || fail "$what${output:+: $output}"
+        sleep 0.1
+    done
 }
 
 # Starts Xvfb on a free display number, which it picks itself, and exports
 # DISPLAY. The screen is 1280 × 1024 unless $1 gives another "WxHxDEPTH".
-# Under a parallel test run a server now and then names a display that no
-# client can reach; it is then started anew, so that the test meets a server
-# that answers.
+# -noreset keeps the server as it is when its last client leaves: otherwise a
+# client that connects just as a check such as xprop disconnects is refused.
 start_x_server() {
-    local attempt
-    for attempt in 1 2 3; do
-        launch_x_server "${1:-1280x1024x24}"
-        xprop -root -len 0 >/dev/null 2>&1 && return 0
-        echo "Xvfb on $DISPLAY does not answer (attempt $attempt): $(cat "$WORK/xvfb.log")" >&2
-        kill "$XVFB_PID" 2>/dev/null || true
-        wait "$XVFB_PID" 2>/dev/null || true
-    done
-    fail "no Xvfb that answers"
-}
-
-launch_x_server() {
-    local display_file="$WORK/display" screen=$1
+    local display_file="$WORK/display" screen=${1:-1280x1024x24}
     : >"$display_file"
-    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$display_file" 2>"$WORK/xvfb.log" &
+    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset \
+        3>"$display_file" >"$WORK/xvfb.log" 2>&1 &
     XVFB_PID=$!
-    for _ in $(seq 100); do
-        [ -s "$display_file" ] && break
+    local deadline=$((SECONDS + 10))
+    until [ -s "$display_file" ]; do
+        kill -0 "$XVFB_PID" 2>/dev/null && [ "$SECONDS" -lt "$deadline" ] ||
+            fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
         sleep 0.1
     done
-    [ -s "$display_file" ] || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
     export DISPLAY=":$(tr -d '[:space:]' <"$display_file")"
     export QT_QPA_PLATFORM=xcb
 }
@@ -68,12 +104,12 @@ start_wayland_server() {
     weston --backend=headless-backend.so --socket="$WAYLAND_DISPLAY" --idle-time=0 \
         --width=1280 --height=1024 >"$WORK/weston.log" 2>&1 &
     WESTON_PID=$!
-    for _ in $(seq 100); do
-        [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] && return 0
-        kill -0 "$WESTON_PID" 2>/dev/null || break
+    local deadline=$((SECONDS + 10))
+    until [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ]; do
+        kill -0 "$WESTON_PID" 2>/dev/null && [ "$SECONDS" -lt "$deadline" ] ||
+            fail "weston did not start: $(tail -n 5 "$WORK/weston.log")"
         sleep 0.1
     done
-    fail "weston did not start: $(tail -n 5 "$WORK/weston.log")"
 }
 
 # Starts the program in the background with the given arguments.
@@ -82,10 +118,10 @@ start_program() {
     PROGRAM_PID=$!
 }
 
-# Prints the id of the visible window whose title is exactly $1, waiting up to 20 s.
+# Prints the id of the visible window whose title is exactly $1, waiting up to 30 s.
 wait_for_window() {
-    local title=$1 id=""
-    for _ in $(seq 200); do
+    local title=$1 id="" deadline=$((SECONDS + 30))
+    while [ "$SECONDS" -lt "$deadline" ]; do
         id=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n 1 || true)
         [ -n "$id" ] && { echo "$id"; return 0; }
         if [ -n "$PROGRAM_PID" ] && ! kill -0 "$PROGRAM_PID" 2>/dev/null; then
@@ -95,17 +131,17 @@ wait_for_window() {
         sleep 0.1
     done
     cat "$WORK/program.err" >&2
-    fail "no window \"$title\" within 20 s"
+    fail "no window \"$title\" within 30 s"
 }
 
 # Waits until no visible window has the exact title $1.
 wait_for_window_gone() {
-    local title=$1
-    for _ in $(seq 100); do
-        xdotool search --onlyvisible --name "^${title}\$" >/dev/null 2>&1 || return 0
-        sleep 0.1
-    done
-    fail "the window \"$title\" is still showing"
+    wait_until 30 "the window \"$1\" is still showing" no_window_titled "$1"
+}
+
+# Succeeds while no visible window has the exact title $1.
+no_window_titled() {
+    ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1
 }
 
 # The window's top-left corner on the screen, as "X Y". From xwininfo, since
@@ -126,21 +162,15 @@ window_property_text() {
     xprop -id "$1" "$2" | sed -n 's/^[^=]*= "\(.*\)"$/\1/p'
 }
 
-# Waits up to 15 s for the program to end and checks its exit code against $1.
+# Waits up to 20 s for the program to end and checks its exit code against $1.
 expect_exit_code() {
     local expected=$1 code=""
-    for _ in $(seq 150); do
-        if ! kill -0 "$PROGRAM_PID" 2>/dev/null; then
-            set +e
-            wait "$PROGRAM_PID"
-            code=$?
-            set -e
-            PROGRAM_PID=""
-            break
-        fi
-        sleep 0.1
-    done
-    [ -n "$code" ] || fail "the program did not end within 15 s"
+    wait_until 20 "the program did not end" program_ended
+    set +e
+    wait "$PROGRAM_PID"
+    code=$?
+    set -e
+    PROGRAM_PID=""
     if [ "$code" != "$expected" ]; then
         cat "$WORK/program.err" >&2
         fail "exit code $code, expected $expected"
@@ -163,20 +193,14 @@ require_tools() {
 # Starts openbox, with its default settings, on the X server and waits until
 # it manages windows.
 start_window_manager() {
-    local attempt
-    # Now and then openbox finds a newly started server not yet ready; it
-    # gets another try.
-    for attempt in 1 2 3; do
-        openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
-        WM_PID=$!
-        for _ in $(seq 100); do
-            xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-            kill -0 "$WM_PID" 2>/dev/null || break
-            sleep 0.1
-        done
-        sleep 0.5
+    openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
+    WM_PID=$!
+    local deadline=$((SECONDS + 10))
+    until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+        kill -0 "$WM_PID" 2>/dev/null && [ "$SECONDS" -lt "$deadline" ] ||
+            fail "openbox did not start: $(cat "$WORK/openbox.log")"
+        sleep 0.1
     done
-    fail "openbox did not start: $(cat "$WORK/openbox.log")"
 }
 
 # Starts an X server (screen "WxHxDEPTH" $2, if given) with openbox, then the
@@ -202,12 +226,13 @@ window_state() {
 
 # Waits up to 10 s until window $1 is in the ICCCM state $2.
 wait_for_window_state() {
-    local id=$1 wanted=$2
-    for _ in $(seq 100); do
-        [ "$(window_state "$id")" = "$wanted" ] && return 0
-        sleep 0.1
-    done
-    fail "window $id is \"$(window_state "$id")\", not \"$wanted\""
+    wait_until 30 "window $1 is not \"$2\"" window_in_state "$1" "$2"
+}
+
+window_in_state() {
+    local state
+    state=$(window_state "$1")
+    [ "$state" = "$2" ] || { echo "\"$state\""; return 1; }
 }
 
 # The window that the window manager stacks topmost of all it manages.
@@ -224,4 +249,31 @@ allowed_actions() {
 # $RUNDAL_SCREENSHOT_DIR, when that is set.
 keep_screenshot() {
     [ -n "${RUNDAL_SCREENSHOT_DIR:-}" ] && import -window root "$RUNDAL_SCREENSHOT_DIR/$1" || true
+}
+
+# The share of dark pixels in the screen region $1 ("WxH+X+Y") just now.
+screen_dark_share() {
+    import -window root "$WORK/screen.png"
+    dark_share "$WORK/screen.png" "$1"
+}
+
+# Succeed when the screen region $1 is darker than the share $2, or lighter
+# than it; otherwise print the share seen.
+region_darker_than() {
+    local seen
+    seen=$(screen_dark_share "$1")
+    awk -v d="$seen" -v t="$2" 'BEGIN { exit !(d > t) }' || { echo "dark share $seen"; return 1; }
+}
+region_lighter_than() {
+    local seen
+    seen=$(screen_dark_share "$1")
+    awk -v d="$seen" -v t="$2" 'BEGIN { exit !(d < t) }' || { echo "dark share $seen"; return 1; }
+}
+
+# Succeeds while the program runs, or once it has ended.
+program_runs() {
+    kill -0 "$PROGRAM_PID" 2>/dev/null || { echo "the program ended"; return 1; }
+}
+program_ended() {
+    ! kill -0 "$PROGRAM_PID" 2>/dev/null
 }

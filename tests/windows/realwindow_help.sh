@@ -19,8 +19,9 @@ help=$(wait_for_window "Hilfe zu Rundal")
 [ "$(window_origin "$help")" = "351 108" ] || fail "the help window opened at $(window_origin "$help")"
 xprop -id "$help" WM_TRANSIENT_FOR | grep -q "not found" ||
     fail "the help window carries $(xprop -id "$help" WM_TRANSIENT_FOR)"
-sleep 0.5
 if [ -n "${RUNDAL_SCREENSHOT_DIR:-}" ]; then
+    read -r hx hy < <(window_origin "$help")
+    wait_until 10 "the help text is not painted" region_darker_than "300x100+$((hx + 20))+$((hy + 20))" 0.01
     import -window "$help" "$RUNDAL_SCREENSHOT_DIR/help-window.png"
 fi
 

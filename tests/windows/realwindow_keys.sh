@@ -13,34 +13,36 @@ main=$MAIN_WINDOW
 
 read -r wx wy < <(window_origin "$main")
 cycle_list="480x320+$((wx + 10))+$((wy + 82))"
-list_shot() {
-    sleep 1
+# The field's text, where a run's last step selects it all; once the
+# selection shows, the lists the run wrote are painted too.
+field="12x11+$((wx + 91))+$((wy + 17))"
+field_selected() { region_darker_than "$field" 0.4; }
+field_unselected() { region_lighter_than "$field" 0.4; }
+# Presses Return once the field shows the typed text, waits until the run is
+# over and keeps the cycle list as the picture $1.
+run_and_keep_list() {
+    wait_until 30 "the typed text does not show" field_unselected
+    xdotool key Return
+    wait_until 60 "the run did not end with the field's text selected" field_selected
     import -window root "$WORK/screen.png"
     convert "$WORK/screen.png" -crop "$cycle_list" +repage "$WORK/$1"
-}
-list_is_empty() {
-    import -window root "$WORK/screen.png"
-    awk -v d="$(dark_share "$WORK/screen.png" "$cycle_list")" 'BEGIN { exit !(d < 0.005) }'
-}
-no_window() {
-    sleep 0.5
-    ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1
 }
 modified_enters="shift+Return ctrl+Return alt+Return shift+KP_Enter ctrl+KP_Enter alt+KP_Enter"
 
 # The focus starts in the cycle list; three Tabs reach "Zyklen erstellen".
 xdotool key --delay 50 Tab Tab Tab
 xdotool key --delay 100 $modified_enters
-list_is_empty || fail "Enter with a modifier on \"Zyklen erstellen\" ran the command"
+holds_for 1 "Enter with a modifier on \"Zyklen erstellen\" ran the command" \
+    region_lighter_than "$cycle_list" 0.005
 # The door button.
 xdotool key Tab
 xdotool key --delay 100 $modified_enters
-sleep 0.5
-kill -0 "$PROGRAM_PID" 2>/dev/null || fail "Enter with a modifier on the door button ended the program"
+holds_for 1 "Enter with a modifier on the door button ended the program" program_runs
 # The help button.
 xdotool key Tab
 xdotool key --delay 100 $modified_enters
-no_window "Hilfe zu Rundal" || fail "Enter with a modifier on the help button opened the help window"
+holds_for 1 "Enter with a modifier on the help button opened the help window" \
+    no_window_titled "Hilfe zu Rundal"
 
 # Back round to the modulus field: chords between the digits of 21.
 xdotool key --delay 50 Tab Tab Tab ctrl+a
@@ -49,19 +51,17 @@ xdotool type --delay 50 2
 # characters alone, without a modifier that Qt reports; xdotool sends them so.
 xdotool key --delay 100 super+a ctrl+alt+minus super+minus at EuroSign braceleft bar
 xdotool type --delay 50 1
-xdotool key Return
-no_window "Fehler" || fail "the field took a chord or an AltGr character: error box"
-list_shot chords.png
+run_and_keep_list chords.png
+no_window_titled "Fehler" || fail "the field took a chord or an AltGr character: error box"
 
 # The same modulus typed plainly gives the same list.
 xdotool key --delay 50 ctrl+a
 xdotool type --delay 50 21
-xdotool key Return
-list_shot plain.png
+run_and_keep_list plain.png
 # And once more through the clipboard: copied, cleared, pasted.
-xdotool key --delay 100 ctrl+a ctrl+c BackSpace ctrl+v Return
-no_window "Fehler" || fail "Ctrl+C, Ctrl+V did not give 21 back"
-list_shot pasted.png
+xdotool key --delay 100 ctrl+a ctrl+c BackSpace ctrl+v
+run_and_keep_list pasted.png
+no_window_titled "Fehler" || fail "Ctrl+C, Ctrl+V did not give 21 back"
 
 awk -v d="$(dark_share "$WORK/plain.png" "480x320+0+0")" 'BEGIN { exit !(d > 0.01) }' ||
     fail "the cycle list did not fill for 21"

@@ -19,21 +19,15 @@ window=$(wait_for_window "Modulo-Potenz-Zyklen")
 read -r wx wy < <(window_origin "$window")
 cycle_list="480x320+$((wx + 10))+$((wy + 82))"
 
-import -window root "$WORK/before.png"
-before=$(dark_share "$WORK/before.png" "$cycle_list")
+region_lighter_than "$cycle_list" 0.005 || fail "the cycle list is not empty at the start"
 
 xdotool mousemove --sync $((wx + 300)) $((wy + 200))
 xdotool windowfocus --sync "$window" 2>/dev/null || true
 xdotool key --delay 50 Tab Tab ctrl+a
 xdotool type --delay 50 "21"
 xdotool key Return
-sleep 1
-
-import -window root "$WORK/after.png"
-after=$(dark_share "$WORK/after.png" "$cycle_list")
-echo "dark share of the cycle list: before $before, after $after"
-awk -v b="$before" -v a="$after" 'BEGIN { exit !(b < 0.005 && a > 0.01) }' ||
-    fail "the cycle list did not fill after typing 21 and Return"
+wait_until 20 "the cycle list did not fill after typing 21 and Return" \
+    region_darker_than "$cycle_list" 0.01
 if [ -n "${RUNDAL_SCREENSHOT_DIR:-}" ]; then
     import -window "$window" "$RUNDAL_SCREENSHOT_DIR/main-window.png"
 fi

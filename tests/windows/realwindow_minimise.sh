@@ -12,6 +12,14 @@ main=$MAIN_WINDOW
 read -r wx wy < <(window_origin "$main")
 cycle_list="480x320+$((wx + 10))+$((wy + 82))"
 
+# Succeeds when window $1 is stacked topmost and is the active window.
+on_top_and_active() {
+    local top active
+    top=$(topmost_window)
+    active=$(xdotool getactivewindow)
+    [ "$top" = "$1" ] && [ "$active" = "$1" ] || { echo "topmost $top, active $active"; return 1; }
+}
+
 # Minimises the main window, checks that $1 went with it, restores the main
 # window and checks that $1 came back on top, active and where it was.
 minimise_and_restore() {
@@ -20,15 +28,12 @@ minimise_and_restore() {
     xdotool windowminimize "$main"
     wait_for_window_state "$main" Iconic
     wait_for_window_state "$modal" Iconic
-    sleep 0.5
     keep_screenshot "minimised-with-$name.png"
     xdotool windowactivate "$main"
     wait_for_window_state "$main" Normal
     wait_for_window_state "$modal" Normal
-    sleep 0.5
+    wait_until 30 "the $name is not on top and active after restoring" on_top_and_active "$modal"
     keep_screenshot "restored-with-$name.png"
-    [ "$(topmost_window)" = "$modal" ] || fail "the $name is not on top after restoring"
-    [ "$(xdotool getactivewindow)" = "$modal" ] || fail "the $name is not active after restoring"
     [ "$(window_area "$modal")" = "$before" ] || fail "the $name moved: $before, now $(window_area "$modal")"
 }
 
@@ -36,18 +41,15 @@ minimise_and_restore() {
 click_in_window "$main" 584 24
 help=$(wait_for_window "Hilfe zu Rundal")
 minimise_and_restore "$help" help-window
-# Still modal: a click on "Zyklen erstellen" does nothing.
+# Still modal: a click on "Zyklen erstellen" does nothing, now or later.
 click_in_window "$main" 276 24
-sleep 1
 # "Schließen": 200, 8 in the bottom strip of 50 pixels, 145 × 33.
 xdotool windowactivate --sync "$help"
 read -r _ _ _ help_height < <(window_area "$help")
 click_in_window "$help" 272 $((help_height - 50 + 24))
 wait_for_window_gone "Hilfe zu Rundal"
-sleep 0.5
-import -window root "$WORK/screen.png"
-awk -v d="$(dark_share "$WORK/screen.png" "$cycle_list")" 'BEGIN { exit !(d < 0.005) }' ||
-    fail "the main window took a click while the help window showed"
+holds_for 1 "the main window ran a click that came while the help window showed" \
+    region_lighter_than "$cycle_list" 0.005
 
 # A message box: the modulus 0 is refused in a plain box.
 click_in_window "$main" 128 22

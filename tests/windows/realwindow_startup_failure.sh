@@ -17,8 +17,7 @@ xdotool search --onlyvisible --name '^Modulo-Potenz-Zyklen$' >/dev/null 2>&1 &&
 
 case $2 in
 return)
-    sleep 0.3
-    xdotool windowfocus --sync "$box" 2>/dev/null || true
+    xdotool windowfocus --sync "$box"
     xdotool key Return
     ;;
 session-end)
