@@ -137,7 +137,7 @@ void TScreenAlerts::ShowMessage(const TMessage &message)
 
 void TScreenAlerts::Beep()
 {
-    QApplication::beep();
+    FSound.Play();
 }
 
 void ShowMessage(const QString &text)

@@ -2,6 +2,8 @@
 // that tests can watch every box and every beep without a person at the screen.
 #pragma once
 
+#include "platform/AlertSound.h"
+
 #include <QMessageBox>
 #include <QString>
 
@@ -27,11 +29,14 @@ public:
     virtual void Beep() = 0;
 };
 
-// The real thing: Qt message boxes and the window system's bell.
+// The real thing: Qt message boxes and the desktop's alert sound.
 class TScreenAlerts final : public TUserAlerts {
 public:
     void ShowMessage(const TMessage &message) override;
     void Beep() override;
+
+private:
+    TAlertSound FSound;
 };
 
 // A fixed-size message box, at most half the screen wide, its text

@@ -8,6 +8,9 @@ for tool in Xvfb xdotool xprop import convert; do
 done
 
 WORK=$(mktemp -d)
+# No sound server unless a test starts its own: a refused key's alert sound
+# then finds none, and no client starts one that would outlive the test.
+export PULSE_SERVER="unix:$WORK/no-sound-server"
 XVFB_PID=""
 WESTON_PID=""
 PROGRAM_PID=""

@@ -1,0 +1,152 @@
+#!/usr/bin/env bash
+# What a pupil hears: real keys typed into the modulus field while a sound
+# server of the test's own (PulseAudio with a null sink) plays, its output
+# recorded. A refused key gives one burst of sound, an accepted key silence.
+# The desktops:
+#   x11            an X server whose bell nobody turns into sound (Xvfb)
+#   x11-bell       an X server whose bell the sound server plays (module-x11-bell)
+#   wayland        weston
+#   wayland-off    weston, event sounds turned off in the desktop's settings:
+#                  the refused key stays silent
+#   wayland-none   weston without a sound server: the refused key is still
+#                  refused
+# In every case the program prints nothing on stderr.
+# Usage: realwindow_sound.sh PROGRAM DESKTOP
+set -euo pipefail
+here=$(dirname "$0")
+SKIP=77
+[ $# -eq 2 ] || { echo "usage: $0 PROGRAM x11|x11-bell|wayland|wayland-off|wayland-none" >&2; exit 1; }
+desktop=$2
+for tool in pulseaudio parec pactl dbus-run-session /usr/bin/python3; do
+    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit $SKIP; }
+done
+[[ $desktop == x11* ]] || command -v weston >/dev/null || { echo "SKIP: weston is not installed"; exit $SKIP; }
+[ "$desktop" != wayland-off ] || [ -e /usr/share/glib-2.0/schemas/org.gnome.desktop.sound.gschema.xml ] ||
+    { echo "SKIP: the desktop's sound settings (gsettings-desktop-schemas) are not installed"; exit $SKIP; }
+
+# The accessibility bus lives on a session bus of the test's own, in a
+# runtime folder of its own, so that tests running at once do not meet.
+if [ -z "${RUNDAL_OWN_SESSION_BUS:-}" ]; then
+    runtime=$(mktemp -d)
+    set +e
+    XDG_RUNTIME_DIR=$runtime RUNDAL_OWN_SESSION_BUS=1 dbus-run-session -- bash "$0" "$@"
+    code=$?
+    rm -rf "$runtime"
+    exit $code
+fi
+source "$here/realwindow_common.sh"
+
+PULSE_PID=""
+RECORDER_PID=""
+cleanup_sound() {
+    [ -n "$RECORDER_PID" ] && kill "$RECORDER_PID" 2>/dev/null || true
+    [ -n "$PULSE_PID" ] && kill "$PULSE_PID" 2>/dev/null || true
+    cleanup
+}
+trap cleanup_sound EXIT
+
+# Everything a sound client or the desktop's settings look at lives in WORK.
+export HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/home/.config"
+mkdir -p "$XDG_CONFIG_HOME"
+export PULSE_RUNTIME_PATH="$WORK/pulse" PULSE_STATE_PATH="$WORK/pulse-state"
+export PULSE_SERVER="unix:$PULSE_RUNTIME_PATH/native" PULSE_CLIENTCONFIG="$WORK/pulse-client.conf"
+echo "autospawn = no" >"$PULSE_CLIENTCONFIG"
+# The desktop's settings, read through GSettings from a key file.
+export GSETTINGS_BACKEND=keyfile
+if [ "$desktop" = wayland-off ]; then
+    mkdir -p "$XDG_CONFIG_HOME/glib-2.0/settings"
+    printf '[org/gnome/desktop/sound]\nevent-sounds=false\n' >"$XDG_CONFIG_HOME/glib-2.0/settings/keyfile"
+fi
+
+# Starts PulseAudio with a null sink, its monitor recorded into
+# $WORK/recording.raw (s16le, mono, 16 kHz).
+start_sound_server() {
+    mkdir -p "$PULSE_RUNTIME_PATH" "$PULSE_STATE_PATH"
+    cat >"$WORK/pulse.pa" <<EOF
+load-module module-null-sink sink_name=rundal_speaker
+set-default-sink rundal_speaker
+load-module module-native-protocol-unix socket=$PULSE_RUNTIME_PATH/native auth-anonymous=1
+EOF
+    pulseaudio -n -F "$WORK/pulse.pa" --daemonize=no --exit-idle-time=-1 --use-pid-file=no \
+        --disable-shm=yes --log-target=file:"$WORK/pulse.log" 2>>"$WORK/pulse.log" &
+    PULSE_PID=$!
+    for _ in $(seq 100); do
+        pactl info >/dev/null 2>&1 && break
+        kill -0 "$PULSE_PID" 2>/dev/null || break
+        sleep 0.1
+    done
+    pactl info >/dev/null 2>&1 || fail "PulseAudio did not start: $(tail -n 5 "$WORK/pulse.log")"
+    parec --raw --format=s16le --rate=16000 --channels=1 --latency-msec=20 \
+        -d rundal_speaker.monitor >"$WORK/recording.raw" 2>"$WORK/parec.log" &
+    RECORDER_PID=$!
+    for _ in $(seq 100); do
+        [ -s "$WORK/recording.raw" ] && return 0
+        sleep 0.1
+    done
+    fail "nothing recorded from the sound server: $(cat "$WORK/parec.log")"
+}
+
+# Turns the X server's bell into the theme's bell sound, as a desktop's
+# sound server does.
+play_x_bells() {
+    pactl upload-sample /usr/share/sounds/freedesktop/stereo/bell.oga x11-bell ||
+        fail "the bell sound could not be loaded"
+    pactl load-module module-x11-bell "display=$DISPLAY" sample=x11-bell >/dev/null ||
+        fail "module-x11-bell did not load"
+}
+
+# Starts weston as a window on the X server, so that real keys typed on
+# that server reach the Wayland program, and gives it the X input focus.
+start_weston_on_x_server() {
+    mkdir -m 700 "$WORK/runtime"
+    export WAYLAND_DISPLAY="$WORK/runtime/wayland-rundal"
+    XDG_RUNTIME_DIR="$WORK/runtime" weston --backend=x11-backend.so --use-pixman \
+        --socket=wayland-rundal --idle-time=0 --width=1280 --height=1000 >"$WORK/weston.log" 2>&1 &
+    WESTON_PID=$!
+    for _ in $(seq 100); do
+        [ -S "$WAYLAND_DISPLAY" ] && break
+        kill -0 "$WESTON_PID" 2>/dev/null || break
+        sleep 0.1
+    done
+    [ -S "$WAYLAND_DISPLAY" ] || fail "weston did not start: $(tail -n 5 "$WORK/weston.log")"
+    local output=""
+    for _ in $(seq 100); do
+        output=$(xdotool search --onlyvisible --class '^Weston Compositor$' 2>/dev/null | head -n 1 || true)
+        [ -n "$output" ] && break
+        sleep 0.1
+    done
+    [ -n "$output" ] || fail "weston shows no window: $(tail -n 5 "$WORK/weston.log")"
+    xdotool mousemove --sync 640 500
+    xdotool windowfocus --sync "$output" 2>/dev/null || true
+}
+
+start_x_server
+recording=-
+if [ "$desktop" != wayland-none ]; then
+    start_sound_server
+    recording="$WORK/recording.raw"
+fi
+[ "$desktop" = x11-bell ] && play_x_bells
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+if [[ $desktop == wayland* ]]; then
+    start_weston_on_x_server
+    export QT_QPA_PLATFORM=wayland
+    start_program env -u DISPLAY "$1"
+else
+    start_program "$1"
+    window=$(wait_for_window "Modulo-Potenz-Zyklen")
+    xdotool windowfocus --sync "$window" 2>/dev/null || true
+fi
+
+silent=()
+[[ $desktop == wayland-off || $desktop == wayland-none ]] && silent=(--silent)
+/usr/bin/python3 -B "$here/sound_session.py" "${silent[@]}" "$(basename "$1")" "$recording" ||
+    { tail -n 20 "$WORK/program.err" >&2; fail "what the keys sounded like"; }
+
+kill -TERM "$PROGRAM_PID"
+expect_exit_code 0
+if [ -s "$WORK/program.err" ]; then
+    cat "$WORK/program.err" >&2
+    fail "the program printed on stderr"
+fi
+echo "PASS"
