@@ -79,9 +79,11 @@ void TMemo::WritePendingLines() const
     // The lines are the program's output, no edit of the user's: undo must
     // not take them away. Unrecorded, and the undo history before them goes.
     text->setUndoRedoEnabled(false);
+    cursor.beginEditBlock();
     if (!startsDocument)
         cursor.insertBlock();
     cursor.insertText(lines.join(u'\n'));
+    cursor.endEditBlock();
     text->setUndoRedoEnabled(true);
     FAcceptedText = text->toRawText();
     FHoldsOneEmptyLine = startsDocument && lines.size() == 1 && lines.front().isEmpty();
