@@ -31,7 +31,7 @@ bool IsEditingCommand(const QKeyEvent *event)
 bool AltGrComesAsCtrlAlt()
 {
     const QString platform = QGuiApplication::platformName();
-    return platform != u"xcb" && platform != u"wayland";
+    return platform != u"xcb" && !platform.startsWith(u"wayland");
 }
 
 // Ctrl, Alt or Super held, AltGr aside.
@@ -207,8 +207,10 @@ void TEdit::inputMethodEvent(QInputMethodEvent *event)
                        : caret == selectionStart() ? selectionEnd()
                                                    : selectionStart();
     const bool replaces = event->replacementStart() != 0 || event->replacementLength() != 0;
-    if (replaces)
-        setSelection(qBound(0, caret + event->replacementStart(), int(text().size())), event->replacementLength());
+    if (replaces) {
+        const int start = qBound(0, caret + event->replacementStart(), int(text().size()));
+        setSelection(start, event->replacementLength());
+    }
     if (!TypeText(event->commitString()) && replaces)
         setSelection(anchor, caret - anchor);
     // The composition that follows the commit, if any.

@@ -258,7 +258,8 @@ void TIntEditTest::keyFilter_oneKeyEvent_data()
     // its character would pass.
     QTest::newRow("Ctrl+1") << "21" << 2 << Qt::Key_1 << "1" << ctrl << "21" << 0;
     QTest::newRow("Ctrl+9") << "21" << 0 << Qt::Key_9 << "9" << ctrl << "21" << 0;
-    QTest::newRow("Ctrl+Shift+1") << "21" << 2 << Qt::Key_Exclam << "!" << (ctrl | Qt::ShiftModifier) << "21" << 0;
+    QTest::newRow("Ctrl+Shift+1")
+        << "21" << 2 << Qt::Key_Exclam << "!" << (ctrl | Qt::ShiftModifier) << "21" << 0;
     QTest::newRow("Alt+5") << "21" << 2 << Qt::Key_5 << "5" << alt << "21" << 0;
     QTest::newRow("Alt+minus at the start") << "21" << 0 << Qt::Key_Minus << "-" << alt << "21" << 0;
     QTest::newRow("Super+5") << "21" << 2 << Qt::Key_5 << "5" << super << "21" << 0;
@@ -305,6 +306,7 @@ void TIntEditTest::keyFilter_inputMethodCommit_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("selStart");
+    QTest::addColumn<QString>("composing"); // shown before the commit
     QTest::addColumn<QString>("commit");
     QTest::addColumn<int>("replacementStart");
     QTest::addColumn<int>("replacementLength");
@@ -312,24 +314,32 @@ void TIntEditTest::keyFilter_inputMethodCommit_data()
     QTest::addColumn<int>("expectedSelStart");
     QTest::addColumn<int>("beeps");
 
-    QTest::newRow("digits") << "21" << 2 << "34" << 0 << 0 << "2134" << 4 << 0;
-    QTest::newRow("digits amid refused characters") << "21" << 2 << "3a4b" << 0 << 0 << "2134" << 4 << 2;
-    QTest::newRow("all refused") << "21" << 2 << "ab" << 0 << 0 << "21" << 2 << 2;
-    QTest::newRow("5- at the start") << "21" << 0 << "5-" << 0 << 0 << "521" << 1 << 1;
-    QTest::newRow("-5 at the start") << "21" << 0 << "-5" << 0 << 0 << "-521" << 2 << 0;
+    QTest::newRow("digits") << "21" << 2 << "" << "34" << 0 << 0 << "2134" << 4 << 0;
+    QTest::newRow("digits amid refused characters")
+        << "21" << 2 << "" << "3a4b" << 0 << 0 << "2134" << 4 << 2;
+    QTest::newRow("all refused") << "21" << 2 << "" << "ab" << 0 << 0 << "21" << 2 << 2;
+    QTest::newRow("5- at the start") << "21" << 0 << "" << "5-" << 0 << 0 << "521" << 1 << 1;
+    QTest::newRow("-5 at the start") << "21" << 0 << "" << "-5" << 0 << 0 << "-521" << 2 << 0;
     // The commit replaces the character before the caret.
-    QTest::newRow("digit replacing") << "21" << 2 << "7" << -1 << 1 << "27" << 2 << 0;
-    QTest::newRow("all refused, replacing: nothing deleted") << "21" << 2 << "a" << -1 << 1 << "21" << 2 << 1;
-    QTest::newRow("all refused, replacing both: nothing deleted") << "21" << 2 << "xy" << -2 << 2 << "21" << 2 << 2;
-    QTest::newRow("refused, then a digit, replacing") << "21" << 2 << "a7" << -1 << 1 << "27" << 2 << 1;
-    QTest::newRow("sign replacing the first character") << "21" << 1 << "-" << -1 << 1 << "-1" << 1 << 0;
-    QTest::newRow("sign replacing the second character") << "21" << 2 << "-" << -1 << 1 << "21" << 2 << 1;
+    QTest::newRow("digit replacing") << "21" << 2 << "" << "7" << -1 << 1 << "27" << 2 << 0;
+    QTest::newRow("all refused, replacing: nothing deleted")
+        << "21" << 2 << "" << "a" << -1 << 1 << "21" << 2 << 1;
+    QTest::newRow("all refused, replacing both: nothing deleted")
+        << "21" << 2 << "" << "xy" << -2 << 2 << "21" << 2 << 2;
+    QTest::newRow("refused, then a digit, replacing") << "21" << 2 << "" << "a7" << -1 << 1 << "27" << 2 << 1;
+    QTest::newRow("sign replacing the first character")
+        << "21" << 1 << "" << "-" << -1 << 1 << "-1" << 1 << 0;
+    QTest::newRow("sign replacing the second character")
+        << "21" << 2 << "" << "-" << -1 << 1 << "21" << 2 << 1;
+    QTest::newRow("digit ending a composition") << "21" << 2 << "3" << "3" << 0 << 0 << "213" << 3 << 0;
+    QTest::newRow("refused, ending a composition") << "21" << 2 << "a" << "a" << -1 << 1 << "21" << 2 << 1;
 }
 
 void TIntEditTest::keyFilter_inputMethodCommit()
 {
     QFETCH(QString, text);
     QFETCH(int, selStart);
+    QFETCH(QString, composing);
     QFETCH(QString, commit);
     QFETCH(int, replacementStart);
     QFETCH(int, replacementLength);
@@ -344,6 +354,10 @@ void TIntEditTest::keyFilter_inputMethodCommit()
     window.Edit->SetSelStart(selStart);
 
     TRecordingAlerts alerts;
+    if (!composing.isEmpty()) {
+        QInputMethodEvent composition(composing, {});
+        QApplication::sendEvent(window.Edit, &composition);
+    }
     QInputMethodEvent event;
     event.setCommitString(commit, replacementStart, replacementLength);
     QApplication::sendEvent(window.Edit, &event);
