@@ -4,6 +4,7 @@
 #include "platform/Form.h"
 #include "platform/Modality.h"
 
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 
@@ -25,36 +26,50 @@ bool IsEditingCommand(const QKeyEvent *event)
     return false;
 }
 
-// Ctrl or Meta held: the chord that the line edit itself would not insert.
-bool IsChord(const QKeyEvent *event)
+// Windows reports AltGr as Ctrl+Alt. X11 and Wayland report it by itself
+// (without a modifier, or as the group switch), so there Ctrl+Alt is a chord.
+bool AltGrComesAsCtrlAlt()
 {
-    return (event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) != Qt::NoModifier;
+    const QString platform = QGuiApplication::platformName();
+    return platform != u"xcb" && !platform.startsWith(u"wayland");
 }
 
-// The character a key event types, or a null character for keys that type
-// none: caret movement, Delete, Tab, the editing commands. Every other key
-// that carries text types its first character, chords and AltGr included.
-QChar TypedCharacter(const QKeyEvent *event)
+// Ctrl, Alt or Super held, AltGr aside.
+bool IsChord(const QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers held =
+        event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (held == (Qt::ControlModifier | Qt::AltModifier) && AltGrComesAsCtrlAlt())
+        return false;
+    return held != Qt::NoModifier;
+}
+
+// The text a key event types, or none for keys that type nothing: caret
+// movement, Delete, Tab, the editing commands. Key compression and synthetic
+// input can put several characters into one event.
+QString TypedText(const QKeyEvent *event)
 {
     if (IsEditingCommand(event))
-        return QChar();
+        return {};
     switch (event->key()) {
     case Qt::Key_Backspace:
         // Ctrl+Backspace deletes a word: an editing command of its own.
-        return IsChord(event) ? QChar() : QChar(Backspace);
+        if (event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))
+            return {};
+        return QString(QChar(Backspace));
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        return QChar(CarriageReturn);
+        return QString(QChar(CarriageReturn));
     case Qt::Key_Escape:
-        return QChar(Escape);
+        return QString(QChar(Escape));
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
     case Qt::Key_Delete:
-        return QChar();
+        return {};
     default:
         break;
     }
-    return event->text().isEmpty() ? QChar() : event->text().front();
+    return event->text();
 }
 
 } // namespace
@@ -123,26 +138,46 @@ void TEdit::keyPressEvent(QKeyEvent *event)
         event->ignore();
         return;
     }
-    const QChar typed = TypedCharacter(event);
-    if (typed.isNull()) {
+    const QString typed = TypedText(event);
+    if (typed.isEmpty()) {
         QLineEdit::keyPressEvent(event);
         return;
     }
-
-    QChar key = typed;
-    KeyPress(key);
-    if (key.isNull()) {
+    // A chord types no printable character, as in the line edit itself and on
+    // Windows: Ctrl+1 and Alt+5 are no digits. It goes on to the window. The
+    // control characters of Ctrl+letter are typed: Ctrl+H is Backspace.
+    if (IsChord(event) && typed.front().isPrint()) {
+        event->ignore();
+        return;
+    }
+    if (typed.size() == 1 && !IsChord(event)) {
+        QChar key = typed.front();
+        KeyPress(key);
+        // The line edit inserts a character that passed unchanged itself.
+        if (key == typed.front()) {
+            QLineEdit::keyPressEvent(event);
+            return;
+        }
+        InsertCharacter(key);
         event->accept();
         return;
     }
-    // The line edit drops the printable text of Ctrl and Meta chords; a
-    // character that passed the hook is inserted all the same.
-    if (key == typed && !(IsChord(event) && key.isPrint())) {
-        QLineEdit::keyPressEvent(event);
-        return;
-    }
-    InsertCharacter(key);
+    TypeText(typed);
     event->accept();
+}
+
+bool TEdit::TypeText(const QString &text)
+{
+    bool typedAny = false;
+    for (const QChar character : text) {
+        QChar key = character;
+        KeyPress(key);
+        if (!key.isNull()) {
+            InsertCharacter(key);
+            typedAny = true;
+        }
+    }
+    return typedAny;
 }
 
 void TEdit::InsertCharacter(QChar key)
@@ -155,20 +190,30 @@ void TEdit::InsertCharacter(QChar key)
 
 void TEdit::inputMethodEvent(QInputMethodEvent *event)
 {
-    // Text committed by an input method is typed text as well: each character
-    // passes the character-input hook.
     if (event->commitString().isEmpty()) {
         QLineEdit::inputMethodEvent(event);
         return;
     }
-    QString accepted;
-    for (const QChar typed : event->commitString()) {
-        QChar key = typed;
-        KeyPress(key);
-        if (!key.isNull() && key.isPrint())
-            accepted += key;
+    // Text committed by an input method is typed text as well. The composition
+    // ends first, so that moving the caret cannot commit it a second time.
+    QInputMethodEvent compositionEnded;
+    QLineEdit::inputMethodEvent(&compositionEnded);
+    // The range that the commit replaces is selected, so that the first
+    // character that passes replaces it as a typed character replaces a
+    // selection. A commit of which nothing passes leaves the text, and the
+    // selection, as they were.
+    const int caret = cursorPosition();
+    const int anchor = !hasSelectedText()             ? caret
+                       : caret == selectionStart() ? selectionEnd()
+                                                   : selectionStart();
+    const bool replaces = event->replacementStart() != 0 || event->replacementLength() != 0;
+    if (replaces) {
+        const int start = qBound(0, caret + event->replacementStart(), int(text().size()));
+        setSelection(start, event->replacementLength());
     }
-    QInputMethodEvent filtered(event->preeditString(), event->attributes());
-    filtered.setCommitString(accepted, event->replacementStart(), event->replacementLength());
-    QLineEdit::inputMethodEvent(&filtered);
+    if (!TypeText(event->commitString()) && replaces)
+        setSelection(anchor, caret - anchor);
+    // The composition that follows the commit, if any.
+    QInputMethodEvent composition(event->preeditString(), event->attributes());
+    QLineEdit::inputMethodEvent(&composition);
 }

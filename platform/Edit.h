@@ -44,6 +44,9 @@ protected:
 
 private:
     bool WindowTakesEnter(const QKeyEvent *event) const;
+    // Each character passes the character-input hook and is typed before the
+    // next one meets it, as if typed one by one. Returns whether any passed.
+    bool TypeText(const QString &text);
     void InsertCharacter(QChar key);
 
     bool FDesignMode = false;

@@ -76,11 +76,15 @@ void TMemo::WritePendingLines() const
     // Inserting at the document's end keeps the user's caret and scroll position.
     QTextCursor cursor(text);
     cursor.movePosition(QTextCursor::End);
+    // The lines are the program's output, no edit of the user's: undo must
+    // not take them away. Unrecorded, and the undo history before them goes.
+    text->setUndoRedoEnabled(false);
     cursor.beginEditBlock();
     if (!startsDocument)
         cursor.insertBlock();
     cursor.insertText(lines.join(u'\n'));
     cursor.endEditBlock();
+    text->setUndoRedoEnabled(true);
     FAcceptedText = text->toRawText();
     FHoldsOneEmptyLine = startsDocument && lines.size() == 1 && lines.front().isEmpty();
 }

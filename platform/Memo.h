@@ -12,6 +12,8 @@ class TMemo : public QPlainTextEdit {
 public:
     explicit TMemo(QWidget *owner = nullptr);
 
+    // The lines written are the program's output: they leave no undo history,
+    // so undo and redo neither take them away nor bring them back.
     void ClearLines();
     // Appends one line at the end. Lines appended in one go reach the
     // document together, before the memo handles its next event and before

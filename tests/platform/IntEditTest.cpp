@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QTestEventList>
 #include <QVBoxLayout>
 
@@ -56,6 +57,10 @@ private slots:
 
     void keyFilter_data();
     void keyFilter();
+    void keyFilter_oneKeyEvent_data();
+    void keyFilter_oneKeyEvent();
+    void keyFilter_inputMethodCommit_data();
+    void keyFilter_inputMethodCommit();
     void keyFilter_refusesCharactersBeyondAscii_data();
     void keyFilter_refusesCharactersBeyondAscii();
     void keyFilter_tabMovesTheFocusWithoutBeep();
@@ -161,16 +166,17 @@ void TIntEditTest::keyFilter_data()
     QTest::newRow("escape without cancel button") << "21" << 2 << 0 << pressed({Qt::Key_Escape}) << "21" << 1;
     QTest::newRow("enter without default button") << "21" << 2 << 0 << pressed({Qt::Key_Return}) << "21" << 1;
 
-    // Chords that carry text are typed characters and meet the filter.
+    // Chords type nothing and do not beep (more in keyFilter_oneKeyEvent).
+    // Ctrl+Alt is AltGr as Windows reports it, and meets the filter.
     QTest::newRow("Super+a, Ctrl+Alt+minus, Super+minus")
         << "21" << 2 << 0
-        << chords({{super, Qt::Key_A}, {ctrlAlt, Qt::Key_Minus}, {super, Qt::Key_Minus}}) << "21" << 3;
-    QTest::newRow("Ctrl+Alt+minus at the start is a sign")
+        << chords({{super, Qt::Key_A}, {ctrlAlt, Qt::Key_Minus}, {super, Qt::Key_Minus}}) << "21" << 1;
+    QTest::newRow("Ctrl+Alt+minus at the start, as Windows reports AltGr, is a sign")
         << "21" << 0 << 0 << chords({{ctrlAlt, Qt::Key_Minus}}) << "-21" << 0;
-    QTest::newRow("Super+minus at the start is a sign")
-        << "21" << 0 << 0 << chords({{super, Qt::Key_Minus}}) << "-21" << 0;
-    QTest::newRow("Ctrl+letter that is no editing command")
-        << "21" << 2 << 0 << chords({{ctrl, Qt::Key_K}, {ctrl, Qt::Key_B}}) << "21" << 2;
+    QTest::newRow("Super+minus at the start types nothing")
+        << "21" << 0 << 0 << chords({{super, Qt::Key_Minus}}) << "21" << 0;
+    QTest::newRow("Ctrl+letter that is no editing command types nothing")
+        << "21" << 2 << 0 << chords({{ctrl, Qt::Key_K}, {ctrl, Qt::Key_B}}) << "21" << 0;
     // AltGr characters of a German layout, as X11 (no modifier) and as
     // Windows (Ctrl+Alt) report them.
     QTest::newRow("AltGr+Q, the at sign")
@@ -218,6 +224,147 @@ void TIntEditTest::keyFilter()
     keys.simulate(window.Edit);
 
     QCOMPARE(window.Edit->Text(), expected);
+    QCOMPARE(alerts.Beeps, beeps);
+    QVERIFY(alerts.Messages.isEmpty());
+}
+
+void TIntEditTest::keyFilter_oneKeyEvent_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("selStart");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<QString>("keyText");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("beeps");
+    const Qt::KeyboardModifiers none = Qt::NoModifier;
+    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+    const Qt::KeyboardModifiers alt = Qt::AltModifier;
+    const Qt::KeyboardModifiers super = Qt::MetaModifier;
+
+    // Key compression and synthetic input: each character meets the filter in
+    // turn, as if typed one by one; the refused ones beep, the others are typed.
+    QTest::newRow("5a") << "21" << 2 << Qt::Key_5 << "5a" << none << "215" << 1;
+    QTest::newRow("a5") << "21" << 2 << Qt::Key_A << "a5" << none << "215" << 1;
+    QTest::newRow("345") << "21" << 2 << Qt::Key_3 << "345" << none << "21345" << 0;
+    QTest::newRow("x.$, all refused") << "21" << 2 << Qt::Key_X << "x.$" << none << "21" << 3;
+    QTest::newRow("-5 at the start") << "21" << 0 << Qt::Key_Minus << "-5" << none << "-521" << 0;
+    QTest::newRow("5- at the start: the sign is no longer there")
+        << "21" << 0 << Qt::Key_5 << "5-" << none << "521" << 1;
+    QTest::newRow("+- at the start: the second sign is no longer there")
+        << "21" << 0 << Qt::Key_Plus << "+-" << none << "+21" << 1;
+
+    // A Ctrl, Alt or Super chord types nothing and does not beep, even where
+    // its character would pass.
+    QTest::newRow("Ctrl+1") << "21" << 2 << Qt::Key_1 << "1" << ctrl << "21" << 0;
+    QTest::newRow("Ctrl+9") << "21" << 0 << Qt::Key_9 << "9" << ctrl << "21" << 0;
+    QTest::newRow("Ctrl+Shift+1")
+        << "21" << 2 << Qt::Key_Exclam << "!" << (ctrl | Qt::ShiftModifier) << "21" << 0;
+    QTest::newRow("Alt+5") << "21" << 2 << Qt::Key_5 << "5" << alt << "21" << 0;
+    QTest::newRow("Alt+minus at the start") << "21" << 0 << Qt::Key_Minus << "-" << alt << "21" << 0;
+    QTest::newRow("Super+5") << "21" << 2 << Qt::Key_5 << "5" << super << "21" << 0;
+    QTest::newRow("Ctrl+5a") << "21" << 2 << Qt::Key_5 << "5a" << ctrl << "21" << 0;
+    // AltGr as X11 reports it under a group switch: a typed character.
+    QTest::newRow("AltGr as group switch, 5")
+        << "21" << 2 << Qt::Key_5 << "5" << Qt::KeyboardModifiers(Qt::GroupSwitchModifier) << "215" << 0;
+    QTest::newRow("AltGr as group switch, at sign")
+        << "21" << 2 << Qt::Key_At << "@" << Qt::KeyboardModifiers(Qt::GroupSwitchModifier) << "21" << 1;
+
+    // Ctrl+letter carries a control character on X11 and on Windows. Ctrl+H is
+    // Backspace, and deletes as Backspace does; the others are refused.
+    QTest::newRow("Ctrl+H deletes like Backspace") << "21" << 2 << Qt::Key_H << "\b" << ctrl << "2" << 0;
+    QTest::newRow("Ctrl+H at the start") << "21" << 0 << Qt::Key_H << "\b" << ctrl << "21" << 0;
+    QTest::newRow("Ctrl+K") << "21" << 2 << Qt::Key_K << "\x0b" << ctrl << "21" << 1;
+    QTest::newRow("Ctrl+B") << "21" << 2 << Qt::Key_B << "\x02" << ctrl << "21" << 1;
+}
+
+void TIntEditTest::keyFilter_oneKeyEvent()
+{
+    QFETCH(QString, text);
+    QFETCH(int, selStart);
+    QFETCH(Qt::Key, key);
+    QFETCH(QString, keyText);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QString, expected);
+    QFETCH(int, beeps);
+
+    TIntEditWindow window;
+    QVERIFY(window.Activated());
+    window.Edit->SetText(text);
+    window.Edit->SetFocus();
+    window.Edit->SetSelStart(selStart);
+
+    TRecordingAlerts alerts;
+    QTest::sendKeyEvent(QTest::Click, window.Edit, key, keyText, modifiers);
+
+    QCOMPARE(window.Edit->Text(), expected);
+    QCOMPARE(alerts.Beeps, beeps);
+    QVERIFY(alerts.Messages.isEmpty());
+}
+
+void TIntEditTest::keyFilter_inputMethodCommit_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("selStart");
+    QTest::addColumn<QString>("composing"); // shown before the commit
+    QTest::addColumn<QString>("commit");
+    QTest::addColumn<int>("replacementStart");
+    QTest::addColumn<int>("replacementLength");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("expectedSelStart");
+    QTest::addColumn<int>("beeps");
+
+    QTest::newRow("digits") << "21" << 2 << "" << "34" << 0 << 0 << "2134" << 4 << 0;
+    QTest::newRow("digits amid refused characters")
+        << "21" << 2 << "" << "3a4b" << 0 << 0 << "2134" << 4 << 2;
+    QTest::newRow("all refused") << "21" << 2 << "" << "ab" << 0 << 0 << "21" << 2 << 2;
+    QTest::newRow("5- at the start") << "21" << 0 << "" << "5-" << 0 << 0 << "521" << 1 << 1;
+    QTest::newRow("-5 at the start") << "21" << 0 << "" << "-5" << 0 << 0 << "-521" << 2 << 0;
+    // The commit replaces the character before the caret.
+    QTest::newRow("digit replacing") << "21" << 2 << "" << "7" << -1 << 1 << "27" << 2 << 0;
+    QTest::newRow("all refused, replacing: nothing deleted")
+        << "21" << 2 << "" << "a" << -1 << 1 << "21" << 2 << 1;
+    QTest::newRow("all refused, replacing both: nothing deleted")
+        << "21" << 2 << "" << "xy" << -2 << 2 << "21" << 2 << 2;
+    QTest::newRow("refused, then a digit, replacing") << "21" << 2 << "" << "a7" << -1 << 1 << "27" << 2 << 1;
+    QTest::newRow("sign replacing the first character")
+        << "21" << 1 << "" << "-" << -1 << 1 << "-1" << 1 << 0;
+    QTest::newRow("sign replacing the second character")
+        << "21" << 2 << "" << "-" << -1 << 1 << "21" << 2 << 1;
+    QTest::newRow("digit ending a composition") << "21" << 2 << "3" << "3" << 0 << 0 << "213" << 3 << 0;
+    QTest::newRow("refused, ending a composition") << "21" << 2 << "a" << "a" << -1 << 1 << "21" << 2 << 1;
+}
+
+void TIntEditTest::keyFilter_inputMethodCommit()
+{
+    QFETCH(QString, text);
+    QFETCH(int, selStart);
+    QFETCH(QString, composing);
+    QFETCH(QString, commit);
+    QFETCH(int, replacementStart);
+    QFETCH(int, replacementLength);
+    QFETCH(QString, expected);
+    QFETCH(int, expectedSelStart);
+    QFETCH(int, beeps);
+
+    TIntEditWindow window;
+    QVERIFY(window.Activated());
+    window.Edit->SetText(text);
+    window.Edit->SetFocus();
+    window.Edit->SetSelStart(selStart);
+
+    TRecordingAlerts alerts;
+    if (!composing.isEmpty()) {
+        QInputMethodEvent composition(composing, {});
+        QApplication::sendEvent(window.Edit, &composition);
+    }
+    QInputMethodEvent event;
+    event.setCommitString(commit, replacementStart, replacementLength);
+    QApplication::sendEvent(window.Edit, &event);
+
+    QCOMPARE(window.Edit->Text(), expected);
+    QCOMPARE(window.Edit->SelStart(), expectedSelStart);
+    QCOMPARE(window.Edit->SelLength(), 0);
     QCOMPARE(alerts.Beeps, beeps);
     QVERIFY(alerts.Messages.isEmpty());
 }

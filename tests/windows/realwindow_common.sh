@@ -15,6 +15,9 @@ XVFB_PID=""
 WESTON_PID=""
 PROGRAM_PID=""
 WM_PID=""
+# Further processes that a test starts beside the program, such as a sound
+# server and its recorder; ended after the program.
+HELPER_PIDS=()
 
 # Ends the program, the window manager and the servers, in that order, and
 # removes the work folder. It runs to the end whatever failed before: each
@@ -22,7 +25,7 @@ WM_PID=""
 cleanup() {
     set +e
     local pid
-    for pid in "$PROGRAM_PID" "$WM_PID" "$WESTON_PID" "$XVFB_PID"; do
+    for pid in "$PROGRAM_PID" "${HELPER_PIDS[@]}" "$WM_PID" "$WESTON_PID" "$XVFB_PID"; do
         [ -n "$pid" ] || continue
         kill "$pid" 2>/dev/null
         for _ in $(seq 50); do

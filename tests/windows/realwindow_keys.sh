@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Keys under a window manager: Enter with Shift, Ctrl or Alt on a focused
-# button presses nothing; chords, and the characters that AltGr types on a
-# German keyboard, meet the modulus field's key filter, while the editing
-# commands (Ctrl+A, Ctrl+C, Ctrl+V) still edit.
+# button presses nothing; Ctrl, Alt and Super chords type nothing in the
+# modulus field, not even a digit or a sign, and Ctrl+H deletes like
+# Backspace; the characters that AltGr types on a German keyboard meet the
+# field's key filter, while the editing commands (Ctrl+A, Ctrl+C, Ctrl+V)
+# still edit.
 # Usage: realwindow_keys.sh PROGRAM
 source "$(dirname "$0")/realwindow_common.sh"
 [ $# -ge 1 ] || fail "usage: $0 PROGRAM"
@@ -50,9 +52,15 @@ xdotool type --delay 50 2
 # AltGr+Q, +E, +7 and +< of a German keyboard reach X11 programs as the
 # characters alone, without a modifier that Qt reports; xdotool sends them so.
 xdotool key --delay 100 super+a ctrl+alt+minus super+minus at EuroSign braceleft bar
+# Digits and, at the start, signs held with Ctrl, Alt or Super.
+xdotool key --delay 100 ctrl+1 ctrl+9 alt+5 super+5 Home ctrl+alt+minus super+minus alt+minus End
+# Ctrl+H takes back the 5.
+xdotool type --delay 50 5
+xdotool key ctrl+h
 xdotool type --delay 50 1
 run_and_keep_list chords.png
 no_window_titled "Fehler" || fail "the field took a chord or an AltGr character: error box"
+no_window_titled "rundal" || fail "the field took a chord or kept the 5 that Ctrl+H took back: notice box"
 
 # The same modulus typed plainly gives the same list.
 xdotool key --delay 50 ctrl+a

@@ -24,26 +24,8 @@ done
 [ "$desktop" != wayland-off ] || [ -e /usr/share/glib-2.0/schemas/org.gnome.desktop.sound.gschema.xml ] ||
     { echo "SKIP: the desktop's sound settings (gsettings-desktop-schemas) are not installed"; exit $SKIP; }
 
-# The accessibility bus lives on a session bus of the test's own, in a
-# runtime folder of its own, so that tests running at once do not meet.
-if [ -z "${RUNDAL_OWN_SESSION_BUS:-}" ]; then
-    runtime=$(mktemp -d)
-    set +e
-    XDG_RUNTIME_DIR=$runtime RUNDAL_OWN_SESSION_BUS=1 dbus-run-session -- bash "$0" "$@"
-    code=$?
-    rm -rf "$runtime"
-    exit $code
-fi
+source "$here/own_session_bus.sh"
 source "$here/realwindow_common.sh"
-
-PULSE_PID=""
-RECORDER_PID=""
-cleanup_sound() {
-    [ -n "$RECORDER_PID" ] && kill "$RECORDER_PID" 2>/dev/null || true
-    [ -n "$PULSE_PID" ] && kill "$PULSE_PID" 2>/dev/null || true
-    cleanup
-}
-trap cleanup_sound EXIT
 
 # Everything a sound client or the desktop's settings look at lives in WORK.
 export HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/home/.config"
@@ -69,21 +51,12 @@ load-module module-native-protocol-unix socket=$PULSE_RUNTIME_PATH/native auth-a
 EOF
     pulseaudio -n -F "$WORK/pulse.pa" --daemonize=no --exit-idle-time=-1 --use-pid-file=no \
         --disable-shm=yes --log-target=file:"$WORK/pulse.log" 2>>"$WORK/pulse.log" &
-    PULSE_PID=$!
-    for _ in $(seq 100); do
-        pactl info >/dev/null 2>&1 && break
-        kill -0 "$PULSE_PID" 2>/dev/null || break
-        sleep 0.1
-    done
-    pactl info >/dev/null 2>&1 || fail "PulseAudio did not start: $(tail -n 5 "$WORK/pulse.log")"
+    HELPER_PIDS+=($!)
+    wait_until 20 "PulseAudio did not start" pactl info
     parec --raw --format=s16le --rate=16000 --channels=1 --latency-msec=20 \
         -d rundal_speaker.monitor >"$WORK/recording.raw" 2>"$WORK/parec.log" &
-    RECORDER_PID=$!
-    for _ in $(seq 100); do
-        [ -s "$WORK/recording.raw" ] && return 0
-        sleep 0.1
-    done
-    fail "nothing recorded from the sound server: $(cat "$WORK/parec.log")"
+    HELPER_PIDS+=($!)
+    wait_until 20 "nothing recorded from the sound server" test -s "$WORK/recording.raw"
 }
 
 # Turns the X server's bell into the theme's bell sound, as a desktop's
@@ -103,19 +76,10 @@ start_weston_on_x_server() {
     XDG_RUNTIME_DIR="$WORK/runtime" weston --backend=x11-backend.so --use-pixman \
         --socket=wayland-rundal --idle-time=0 --width=1280 --height=1000 >"$WORK/weston.log" 2>&1 &
     WESTON_PID=$!
-    for _ in $(seq 100); do
-        [ -S "$WAYLAND_DISPLAY" ] && break
-        kill -0 "$WESTON_PID" 2>/dev/null || break
-        sleep 0.1
-    done
-    [ -S "$WAYLAND_DISPLAY" ] || fail "weston did not start: $(tail -n 5 "$WORK/weston.log")"
-    local output=""
-    for _ in $(seq 100); do
-        output=$(xdotool search --onlyvisible --class '^Weston Compositor$' 2>/dev/null | head -n 1 || true)
-        [ -n "$output" ] && break
-        sleep 0.1
-    done
-    [ -n "$output" ] || fail "weston shows no window: $(tail -n 5 "$WORK/weston.log")"
+    wait_until 20 "weston did not start" test -S "$WAYLAND_DISPLAY"
+    wait_until 20 "weston shows no window" xdotool search --onlyvisible --class '^Weston Compositor$'
+    local output
+    output=$(xdotool search --onlyvisible --class '^Weston Compositor$' | head -n 1)
     xdotool mousemove --sync 640 500
     xdotool windowfocus --sync "$output" 2>/dev/null || true
 }
