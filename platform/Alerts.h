@@ -5,6 +5,9 @@
 #include <QMessageBox>
 #include <QString>
 
+class QLabel;
+class TMessageText;
+
 enum class TMessageKind {
     mkNotice,          // plain box: program title, no icon
     mkError,           // "Fehler" with the error icon
@@ -35,7 +38,9 @@ public:
 };
 
 // A fixed-size message box, at most half the screen wide, its text
-// word-wrapped to fit. Ctrl+C copies caption, text and button as plain text on
+// word-wrapped to fit, and never taller than the screen: a text that does not
+// fit so, or a word wider than the box, shows in a text that breaks the word
+// and scrolls, while OK stays in view. Ctrl+C copies caption, text and button as plain text on
 // every platform, so that a message can be pasted into a question to a colleague.
 class TMessageBox : public QMessageBox {
     Q_OBJECT
@@ -51,6 +56,11 @@ protected:
 private:
     // Qt caps the text at 500 pixels, less than half of a wide screen.
     void FitToHalfTheScreen();
+    void ShowTextInsteadOf(QLabel *label);
+    int TitleBarHeight() const;
+    bool ScrollLongText(int key);
+
+    TMessageText *FLongText = nullptr;
 };
 
 // The plain message box, captioned with the program title.
