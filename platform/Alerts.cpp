@@ -111,11 +111,11 @@ void TMessageBox::FitToHalfTheScreen()
         }
         const int width = std::max(layout()->totalMinimumSize().width(), CaptionWidth(windowTitle()));
         const int height = layout()->totalHeightForWidth(width);
-        if (label->width() <= room && height <= highest) {
+        const bool fits = label->minimumWidth() <= room && height <= highest;
+        if (fits || !ShowTextInsteadOf(label)) {
             setFixedSize(width, height);
             return;
         }
-        ShowTextInsteadOf(label);
     }
     // The same two passes, for the height as well.
     for (int pass = 0; pass < 2; ++pass) {
@@ -127,12 +127,12 @@ void TMessageBox::FitToHalfTheScreen()
                  layout()->totalMinimumSize().height());
 }
 
-void TMessageBox::ShowTextInsteadOf(QLabel *label)
+bool TMessageBox::ShowTextInsteadOf(QLabel *label)
 {
     auto *grid = qobject_cast<QGridLayout *>(layout());
     const int index = grid ? grid->indexOf(label) : -1;
     if (index < 0)
-        return;
+        return false;
     int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
     grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
     FLongText = new TMessageText(label->text(), label->textInteractionFlags(), this);
@@ -140,6 +140,7 @@ void TMessageBox::ShowTextInsteadOf(QLabel *label)
     // At once, not later from the event loop: the layout counts only the shown.
     FLongText->show();
     label->hide();
+    return true;
 }
 
 // Room for the window manager's title bar above the box: the frame the box

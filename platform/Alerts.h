@@ -39,9 +39,10 @@ public:
 
 // A fixed-size message box, at most half the screen wide, its text
 // word-wrapped to fit, and never taller than the screen: a text that does not
-// fit so, or a word wider than the box, shows in a text that breaks the word
-// and scrolls, while OK stays in view. Ctrl+C copies caption, text and button as plain text on
-// every platform, so that a message can be pasted into a question to a colleague.
+// fit so, or has a word wider than the box, shows in a text that breaks the
+// word and scrolls, while OK stays in view. Ctrl+C copies caption, text and
+// button as plain text on every platform, so that a message can be pasted
+// into a question to a colleague.
 class TMessageBox : public QMessageBox {
     Q_OBJECT
 public:
@@ -56,7 +57,8 @@ protected:
 private:
     // Qt caps the text at 500 pixels, less than half of a wide screen.
     void FitToHalfTheScreen();
-    void ShowTextInsteadOf(QLabel *label);
+    // False where the box's layout holds no label to stand in for.
+    bool ShowTextInsteadOf(QLabel *label);
     int TitleBarHeight() const;
     bool ScrollLongText(int key);
 
