@@ -1,17 +1,20 @@
 #include "platform/Alerts.h"
 
 #include "platform/Application.h"
+#include "platform/MessageText.h"
 #include "platform/OwnerWindow.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLayout>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QShowEvent>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -93,16 +96,59 @@ void TMessageBox::FitToHalfTheScreen()
     const QScreen *shownOn = screen();
     if (!label || !shownOn || !layout())
         return;
-    const int halfScreen = shownOn->availableGeometry().width() / 2;
-    label->setWordWrap(true);
-    // The first pass learns the room that the icon and the margins take, the
-    // second wraps the text in what is left.
-    for (int pass = 0; pass < 2; ++pass) {
-        const int besideText = layout()->totalMinimumSize().width() - label->minimumWidth();
-        label->setFixedWidth(WrappedLabelWidth(*label, halfScreen - besideText));
+    const QRect available = shownOn->availableGeometry();
+    const int halfScreen = available.width() / 2;
+    const int highest = available.height() - TitleBarHeight();
+    if (!FLongText) {
+        label->setWordWrap(true);
+        // The first pass learns the room that the icon and the margins take, the
+        // second wraps the text in what is left.
+        int room = 0;
+        for (int pass = 0; pass < 2; ++pass) {
+            const int besideText = layout()->totalMinimumSize().width() - label->minimumWidth();
+            room = halfScreen - besideText;
+            label->setFixedWidth(WrappedLabelWidth(*label, room));
+        }
+        const int width = std::max(layout()->totalMinimumSize().width(), CaptionWidth(windowTitle()));
+        const int height = layout()->totalHeightForWidth(width);
+        const bool fits = label->minimumWidth() <= room && height <= highest;
+        if (fits || !ShowTextInsteadOf(label)) {
+            setFixedSize(width, height);
+            return;
+        }
     }
-    const int width = std::max(layout()->totalMinimumSize().width(), CaptionWidth(windowTitle()));
-    setFixedSize(width, layout()->totalHeightForWidth(width));
+    // The same two passes, for the height as well.
+    for (int pass = 0; pass < 2; ++pass) {
+        const QSize aroundText = layout()->totalMinimumSize() - FLongText->minimumSize();
+        FLongText->FitInto(halfScreen - aroundText.width(), highest - aroundText.height());
+    }
+    // The text is of fixed size now: the height does not hang on the width.
+    setFixedSize(std::max(layout()->totalMinimumSize().width(), CaptionWidth(windowTitle())),
+                 layout()->totalMinimumSize().height());
+}
+
+bool TMessageBox::ShowTextInsteadOf(QLabel *label)
+{
+    auto *grid = qobject_cast<QGridLayout *>(layout());
+    const int index = grid ? grid->indexOf(label) : -1;
+    if (index < 0)
+        return false;
+    int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+    grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
+    FLongText = new TMessageText(label->text(), label->textInteractionFlags(), this);
+    grid->addWidget(FLongText, row, column, rowSpan, columnSpan);
+    // At once, not later from the event loop: the layout counts only the shown.
+    FLongText->show();
+    label->hide();
+    return true;
+}
+
+// Room for the window manager's title bar above the box: the frame the box
+// had when last shown, or the height a title bar has in the style.
+int TMessageBox::TitleBarHeight() const
+{
+    return std::max(frameGeometry().height() - height(),
+                    style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this));
 }
 
 QString TMessageBox::PlainTextCopy() const
@@ -123,7 +169,22 @@ void TMessageBox::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
+    if (FLongText && ScrollLongText(event->key()))
+        return;
     QMessageBox::keyPressEvent(event);
+}
+
+// The text never takes the focus, so the box scrolls it for the keyboard.
+bool TMessageBox::ScrollLongText(int key)
+{
+    QScrollBar *scrollBar = FLongText->verticalScrollBar();
+    switch (key) {
+    case Qt::Key_Up: scrollBar->triggerAction(QAbstractSlider::SliderSingleStepSub); return true;
+    case Qt::Key_Down: scrollBar->triggerAction(QAbstractSlider::SliderSingleStepAdd); return true;
+    case Qt::Key_PageUp: scrollBar->triggerAction(QAbstractSlider::SliderPageStepSub); return true;
+    case Qt::Key_PageDown: scrollBar->triggerAction(QAbstractSlider::SliderPageStepAdd); return true;
+    default: return false;
+    }
 }
 
 void TScreenAlerts::ShowMessage(const TMessage &message)

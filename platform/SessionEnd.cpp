@@ -33,8 +33,13 @@ TSessionEndWatch::TSessionEndWatch(std::function<void()> ended)
 {
     const sigset_t endSignals = SessionEndSignals();
     FDescriptor = signalfd(-1, &endSignals, SFD_NONBLOCK | SFD_CLOEXEC);
-    if (FDescriptor < 0)
+    if (FDescriptor < 0) {
+        // No watch (no descriptor left, or a sandbox forbids it): blocked, the
+        // signals would never end the program. Unblocked in this thread, they
+        // come to it and end the program by their default action.
+        pthread_sigmask(SIG_UNBLOCK, &endSignals, nullptr);
         return;
+    }
     FNotifier = std::make_unique<QSocketNotifier>(FDescriptor, QSocketNotifier::Read);
     QObject::connect(FNotifier.get(), &QSocketNotifier::activated, FNotifier.get(), [this] {
         ReadPendingSignals();

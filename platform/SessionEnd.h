@@ -14,7 +14,8 @@ struct TSessionEndSignalsBlocked {
 };
 
 // Calls `ended` from the event loop, in whatever loop runs, once a
-// session-end signal has come.
+// session-end signal has come. Where the signals cannot be watched, they are
+// unblocked again, and end the program as they would without the watch.
 class TSessionEndWatch {
 public:
     explicit TSessionEndWatch(std::function<void()> ended);

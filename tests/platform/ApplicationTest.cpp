@@ -16,6 +16,8 @@
 #include <QLabel>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollBar>
+#include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -74,6 +76,10 @@ QAbstractButton *CloseWithKey(TMessageBox &box, Qt::Key key)
     return result == QMessageBox::Ok ? box.clickedButton() : nullptr;
 }
 
+// Laying out a box of 32,767 characters takes seconds under the sanitizers
+// on a busy machine.
+constexpr std::chrono::milliseconds LongTextDeadline = 10 * WaitDeadline;
+
 // The types of the events that a widget receives, in order.
 class TEventTypes final : public QObject {
 public:
@@ -107,6 +113,8 @@ private slots:
     void realNoticeBox_hasNoIconAndTheProgramTitle();
     void realBox_wrapsALongMessage();
     void realErrorBox_forALongPastedText_isHalfTheScreenWide();
+    void realErrorBox_liesOnTheScreenWithOkInView_data();
+    void realErrorBox_liesOnTheScreenWithOkInView();
     void realHandlerErrorBox();
     void realBox_closesWithEnterAndWithEscape_data();
     void realBox_closesWithEnterAndWithEscape();
@@ -368,6 +376,68 @@ void TApplicationTest::realErrorBox_forALongPastedText_isHalfTheScreenWide()
     // Centred on the screen at its final size.
     QVERIFY(qAbs(frame.center().x() - screen.center().x()) <= 1);
     QVERIFY(qAbs(frame.center().y() - screen.center().y()) <= 1);
+}
+
+void TApplicationTest::realErrorBox_liesOnTheScreenWithOkInView_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<bool>("inALabel");
+    QTest::newRow("short") << QStringLiteral("21a") << true;
+    // One word, broken inside the word.
+    QTest::newRow("long word") << QString(400, u'9') + u'x' << false;
+    // 60,000 characters of words, of which the field keeps 32,767; the text scrolls.
+    QTest::newRow("long text") << QStringLiteral("ab ").repeated(20000) << false;
+}
+
+void TApplicationTest::realErrorBox_liesOnTheScreenWithOkInView()
+{
+    QFETCH(QString, pasted);
+    QFETCH(bool, inALabel);
+    TForm form;
+    auto *field = new TIntEdit(&form);
+    (new QVBoxLayout(&form))->addWidget(field);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    field->setFocus();
+    QGuiApplication::clipboard()->setText(pasted);
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+
+    QRect frame, ok;
+    int width = 0;
+    QString text, copied;
+    bool labelShown = false, scrolledByKey = false;
+    WhenModalBoxShows([&](QWidget *box) {
+        auto *messageBox = qobject_cast<QMessageBox *>(box);
+        QVERIFY(messageBox);
+        frame = box->frameGeometry();
+        width = box->width();
+        const QAbstractButton *button = messageBox->button(QMessageBox::Ok);
+        ok = QRect(button->mapToGlobal(QPoint(0, 0)), button->size());
+        QVERIFY(button->isVisible() && box->rect().contains(QRect(button->mapTo(box, QPoint(0, 0)), button->size())));
+        text = messageBox->text();
+        labelShown = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))->isVisible();
+        if (const auto *longText = box->findChild<QTextEdit *>()) {
+            const QScrollBar *scrollBar = longText->verticalScrollBar();
+            const int before = scrollBar->value();
+            QTest::keyClick(box, Qt::Key_PageDown);
+            scrolledByKey = scrollBar->maximum() == 0 || scrollBar->value() > before;
+        }
+        QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+        copied = QGuiApplication::clipboard()->text();
+    }, LongTextDeadline);
+    QCOMPARE(field->Value(), 0);
+
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY2(screen.contains(frame), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(frame.x()).arg(frame.y())
+                                                    .arg(frame.width()).arg(frame.height())));
+    // Half the screen for the box; the window's frame comes on top.
+    QVERIFY2(width <= screen.width() / 2, qPrintable(QString::number(width)));
+    QVERIFY(screen.contains(ok) && frame.contains(ok));
+    QCOMPARE(labelShown, inALabel);
+    QVERIFY(inALabel || scrolledByKey);
+    QVERIFY(text.contains(pasted.left(32767)));
+    QVERIFY(copied.contains(u'\n' + text + u'\n'));
 }
 
 void TApplicationTest::realHandlerErrorBox()

@@ -1,6 +1,7 @@
 // Closing the main window ends the event loop and the program; a failing
 // start-up shows its box and gives the exit code 1. Closing ends the program,
 // so CTest runs each close in a fresh process.
+#include "platform/SessionEnd.h"
 #include "tests/support/ProgramKit.h"
 #include "tests/support/TestSupport.h"
 #include "tests/windows/BrokenForm.h"
@@ -9,6 +10,8 @@
 #include <QTimer>
 
 #include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace kit;
@@ -139,6 +142,27 @@ private slots:
         QVERIFY(sent);
         QVERIFY(!watchdogFired);
         QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    // With every file descriptor taken, the session-end signals cannot be
+    // read as events; SIGTERM must still end the program. Tried in a child process.
+    void sessionEndWithoutADescriptorLeftEndsTheProgram()
+    {
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            const rlimit few{16, 16};
+            ::setrlimit(RLIMIT_NOFILE, &few);
+            while (::dup(STDERR_FILENO) >= 0) {
+            }
+            const TSessionEndSignalsBlocked blocked;
+            const TSessionEndWatch watch([] { ::_exit(2); });
+            ::kill(::getpid(), SIGTERM);
+            ::_exit(0);
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM, qPrintable(QString::number(status)));
     }
 
     void closingByBtnCloseEndsTheProgram()

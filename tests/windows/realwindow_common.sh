@@ -225,6 +225,14 @@ window_area() {
                               /^ *Width:/{w=$NF} /^ *Height:/{h=$NF} END{print x, y, w, h}'
 }
 
+# Waits until the window manager has framed window $1, and so placed it.
+wait_for_frame() {
+    wait_until 30 "window $1 got no frame" window_framed "$1"
+}
+window_framed() {
+    xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '='
+}
+
 # The ICCCM state of window $1: "Normal", "Iconic" or "Withdrawn".
 window_state() {
     xprop -id "$1" WM_STATE 2>/dev/null | sed -n 's/^[[:space:]]*window state: //p'

@@ -46,7 +46,7 @@ wait_for_window_gone "Hilfe zu Rundal"
 click_in_window "$main" 128 22
 xdotool key --delay 50 ctrl+a ctrl+v Return
 box=$(wait_for_window "Fehler")
-sleep 0.5
+wait_for_frame "$box"
 read -r bx _ bw bh < <(window_area "$box")
 echo "error box: ${bw}x${bh} at x $bx"
 keep_screenshot "wide-error-box.png"
@@ -61,7 +61,7 @@ wait_for_window_gone "Fehler"
 click_in_window "$main" 128 22
 xdotool key --delay 50 ctrl+a 0 Return
 box=$(wait_for_window "rundal")
-sleep 0.5
+wait_for_frame "$box"
 read -r _ _ bw _ < <(window_area "$box")
 (( bw < 400 )) || fail "the plain box for a short message is $bw pixels wide"
 keep_screenshot "plain-box.png"
