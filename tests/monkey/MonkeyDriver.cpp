@@ -29,8 +29,9 @@ namespace {
 // A modal loop that is still open this long after its action began counts as
 // one that does not end.
 constexpr int ActionDeadlineMs = 20000;
-// How long a window that opened may take to become active.
-constexpr int ActivationWaitMs = 2000;
+// How long a window that opened may take to become active: a box of tens of
+// thousands of characters takes its time to lay out.
+constexpr int ActivationWaitMs = 10000;
 
 // The Qt warnings of the running driver; a message handler has no context.
 QStringList *CollectedWarnings = nullptr;
@@ -425,10 +426,13 @@ void TMonkeyDriver::Send(const TMonkeyAction &action)
         }
         break;
     }
-    case TActionKind::Commit:
-        if (TProgramView::KeyboardReceiver() == kit::ModulusField())
-            SendCommit(kit::ModulusField(), action);
+    case TActionKind::Commit: {
+        TIntEdit *field = kit::ModulusField();
+        if (TProgramView::KeyboardReceiver() == field &&
+            CommitFits(action, int(field->Text().size()), field->SelStart(), field->SelLength()))
+            SendCommit(field, action);
         break;
+    }
     case TActionKind::DuringRun: {
         // Queued before the press, this runs where the run lets waiting events
         // through, and there puts the input in the queue as the window system would.

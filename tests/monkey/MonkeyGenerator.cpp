@@ -75,13 +75,15 @@ TMonkeyAction TMonkeyGenerator::NonCharacterKey()
 {
     static const char *const moving[] = {"Left", "Right", "Up", "Down", "Home", "End"};
     static const char *const movingModifiers[] = {"", "", "s", "c", "cs"};
+    // No Ctrl+Y: redo under Windows' keys, but on X11 the field pastes with it.
     static const char *const chords[][2] = {{"A", "c"}, {"C", "c"}, {"V", "c"}, {"X", "c"},
-                                            {"Z", "c"}, {"Y", "c"}, {"Z", "cs"}, {"Insert", "s"},
+                                            {"Z", "c"}, {"Z", "cs"}, {"Insert", "s"},
                                             {"Insert", "c"}, {"Delete", "s"}, {"Insert", ""}};
     static const char *const enterModifiers[] = {"", "", "", "s", "c", "a"};
     // Alt+Escape belongs to the window manager (openbox lowers the window).
     static const char *const escapeModifiers[] = {"", "", "", "s", "c"};
-    switch (Below(10)) {
+    static const char *const undoRedo[][2] = {{"Z", "c"}, {"Z", "c"}, {"Z", "cs"}};
+    switch (Below(11)) {
     case 0:
     case 1:
         return MakeKey(QStringLiteral("Backspace"), Chance(10) ? QStringLiteral("s") : QString());
@@ -98,6 +100,11 @@ TMonkeyAction TMonkeyGenerator::NonCharacterKey()
         return MakeKey(QStringLiteral("Return"), QLatin1String(OneOf(enterModifiers)));
     case 8:
         return MakeKey(QStringLiteral("Escape"), QLatin1String(OneOf(escapeModifiers)));
+    case 9: {
+        // Undo and redo, in whichever control has the keyboard.
+        const auto &chord = OneOf(undoRedo);
+        return MakeKey(QLatin1String(chord[0]), QLatin1String(chord[1]));
+    }
     default: {
         const auto &chord = OneOf(chords);
         return MakeKey(QLatin1String(chord[0]), QLatin1String(chord[1]));
@@ -142,21 +149,23 @@ TMonkeyAction TMonkeyGenerator::SeveralCharactersKey()
     return action;
 }
 
-// A commit into the field: partly or wholly refused text, with a
-// replacement of up to two characters before the caret. A commit without
-// text (a pure deletion) stays out: whether the field takes it is open.
+// A commit into the field: partly or wholly refused text. A wholly refused
+// one comes with a replacement of up to two characters before the caret.
+// Left out: a commit without text (a pure deletion), where whether the field
+// takes it is open, and accepted text with a replacement, after which the
+// line edit's undo and redo leave its selection out of step with a paste.
 TMonkeyAction TMonkeyGenerator::Commit()
 {
     static const char16_t refused[] = u"abxAF.,@";
     TMonkeyAction action;
     action.Kind = TActionKind::Commit;
-    if (Chance(40)) {
-        const unsigned length = 1 + Below(3);
-        for (unsigned i = 0; i < length; ++i)
-            action.Text += QChar(refused[Below(sizeof refused / sizeof *refused - 1)]);
-    } else {
+    if (Chance(60)) {
         action.Text = Chance(50) ? QString(QChar(u'0' + Below(10))) : SeveralCharacters();
+        return action;
     }
+    const unsigned length = 1 + Below(3);
+    for (unsigned i = 0; i < length; ++i)
+        action.Text += QChar(refused[Below(sizeof refused / sizeof *refused - 1)]);
     const int before = int(Below(3));
     action.X = -before;
     action.Y = int(Below(unsigned(before) + 1));
@@ -165,7 +174,7 @@ TMonkeyAction TMonkeyGenerator::Commit()
 
 QString TMonkeyGenerator::PasteText()
 {
-    if (Chance(3))
+    if (Chance(2))
         return LongText();
     static const char16_t *const moduli[] = {u"12", u"21", u"255", u"256", u"0", u"-5", u"1", u"2",
                                              u"$ff", u"$FF", u"$100", u"  7", u"+8", u"-0", u"007",

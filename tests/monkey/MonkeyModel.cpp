@@ -75,6 +75,12 @@ QString Shown(const QStringList &lines)
 
 } // namespace
 
+bool CommitFits(const TMonkeyAction &commit, int length, int selectionStart, int selectionLength)
+{
+    const int rest = length - std::clamp(selectionLength, 0, length);
+    return commit.Y == 0 || std::max(0, selectionStart + commit.X) + commit.Y <= rest;
+}
+
 TMonkeyModel::TMonkeyModel(QString programTitle, QString helpText)
     : FTitle(std::move(programTitle))
     , FHelpText(std::move(helpText))
@@ -187,6 +193,8 @@ void TMonkeyModel::TypeTextIntoField(const TMonkeyAction &action, const TObserve
 // then the accepted text comes in.
 void TMonkeyModel::CommitIntoField(const TMonkeyAction &action, const TObservedState &before)
 {
+    if (!CommitFits(action, int(FText.size()), before.FieldSelectionStart, before.FieldSelectionLength))
+        return; // not sent
     QString accepted;
     int refused = 0;
     for (const QChar typed : action.Text) {
@@ -205,8 +213,7 @@ void TMonkeyModel::CommitIntoField(const TMonkeyAction &action, const TObservedS
     const int length = std::clamp(before.FieldSelectionLength, 0, int(FText.size()) - start);
     QString text = FText.left(start) + FText.mid(start + length);
     const int caret = std::max(0, start + action.X);
-    if (action.Y > 0 && caret + action.Y <= text.size())
-        text.remove(caret, action.Y);
+    text.remove(caret, action.Y);
     const qsizetype room = std::max<qsizetype>(0, FieldMaxLength - text.size());
     text.insert(std::min<qsizetype>(caret, text.size()), accepted.left(room));
     SetFieldText(text);
@@ -419,10 +426,6 @@ void TMonkeyModel::Key(const TMonkeyAction &action, const TObservedState &before
         TypeTextIntoField(action, before, out);
         return;
     }
-    if (target == StatisticsList) {
-        StatisticsKey(action, before, out);
-        return;
-    }
     if (isTab) {
         if (plain || modifiers == QStringLiteral("s"))
             next.TabFrom(key == QStringLiteral("Tab") && plain);
@@ -431,6 +434,10 @@ void TMonkeyModel::Key(const TMonkeyAction &action, const TObservedState &before
         else
             next.FMainFocusOpen = true;
         out.push_back(next);
+        return;
+    }
+    if (target == StatisticsList) {
+        StatisticsKey(action, before, out);
         return;
     }
     const bool isButton = target.contains(QStringLiteral(".Btn"));
@@ -509,12 +516,15 @@ void TMonkeyModel::StatisticsKey(const TMonkeyAction &action, const TObservedSta
     const QString &key = action.Key;
 
     if (action.Kind == TActionKind::Type) {
-        // Ctrl and Ctrl+Shift type nothing; Ctrl+Alt is AltGr on some keyboards and types.
+        // Ctrl and Ctrl+Shift type nothing. What an Alt or Ctrl+Alt chord
+        // types depends on the keyboard's layout (Ctrl+Alt is AltGr on some).
         const QChar first = action.Text.front();
         const bool control = action.Holds('c') && !action.Holds('a');
         const bool typesText = first.category() == QChar::Other_Format ||
                                (!control && (first.isPrint() || first.category() == QChar::Other_PrivateUse ||
                                              first == u'\t'));
+        if (typesText && action.Holds('a'))
+            out.push_back(next);
         if (typesText)
             next.EditStatistics(replaced(action.Text));
     } else if (key == QStringLiteral("Backspace") && (chord("") || chord("s"))) {

@@ -52,6 +52,11 @@ struct TExpectedBox {
     friend bool operator==(const TExpectedBox &, const TExpectedBox &) = default;
 };
 
+// Whether a commit's replacement lies within the field's text once the
+// selection is gone. One that reaches past it is not sent: the line edit then
+// keeps a selection that it never took away, a quirk of its own.
+bool CommitFits(const TMonkeyAction &commit, int length, int selectionStart, int selectionLength);
+
 class TMonkeyModel {
 public:
     // The program just started: the field says "21", both lists are empty,
