@@ -2,13 +2,15 @@
 
 #include <QRegularExpression>
 
+#include <utility>
+
 namespace monkey {
 
 namespace {
 
 // Plain ASCII stays as it is; quotes, backslashes and every other character
 // are written as escapes, so that a printed line survives any terminal.
-QString Quoted(const QString &text)
+QString QuotedPiece(const QString &text)
 {
     QString quoted = QStringLiteral("\"");
     for (const QChar c : text) {
@@ -22,8 +24,43 @@ QString Quoted(const QString &text)
     return quoted + u'"';
 }
 
-// Reads a quoted text at `at` and moves `at` behind it.
-std::optional<QString> Unquoted(const QString &line, qsizetype &at)
+// A text as quoted pieces, a piece repeated at least eight times written once
+// with its count: a paste of 60,000 characters stays one readable line.
+QString Quoted(const QString &text)
+{
+    constexpr qsizetype MinimumRepeats = 8;
+    QStringList pieces;
+    QString literal;
+    qsizetype at = 0;
+    while (at < text.size()) {
+        qsizetype bestUnit = 0;
+        qsizetype bestCount = 0;
+        for (qsizetype unit = 1; unit <= 4 && at + unit <= text.size(); ++unit) {
+            const QStringView piece = QStringView(text).mid(at, unit);
+            qsizetype count = 1;
+            while (at + (count + 1) * unit <= text.size() && QStringView(text).mid(at + count * unit, unit) == piece)
+                ++count;
+            if (count >= MinimumRepeats && count * unit > bestCount * bestUnit) {
+                bestUnit = unit;
+                bestCount = count;
+            }
+        }
+        if (bestCount == 0) {
+            literal += text[at++];
+            continue;
+        }
+        if (!literal.isEmpty())
+            pieces.append(QuotedPiece(std::exchange(literal, QString())));
+        pieces.append(QStringLiteral("%1*%2").arg(QuotedPiece(text.mid(at, bestUnit)), QString::number(bestCount)));
+        at += bestUnit * bestCount;
+    }
+    if (!literal.isEmpty() || pieces.isEmpty())
+        pieces.append(QuotedPiece(literal));
+    return pieces.join(u'+');
+}
+
+// Reads one quoted piece at `at` and moves `at` behind it.
+std::optional<QString> UnquotedPiece(const QString &line, qsizetype &at)
 {
     if (at >= line.size() || line[at] != u'"')
         return std::nullopt;
@@ -52,6 +89,33 @@ std::optional<QString> Unquoted(const QString &line, qsizetype &at)
         }
     }
     return std::nullopt;
+}
+
+// Reads a quoted text of pieces, each with an optional count, at `at` and
+// moves `at` behind it.
+std::optional<QString> Unquoted(const QString &line, qsizetype &at)
+{
+    QString text;
+    while (true) {
+        auto piece = UnquotedPiece(line, at);
+        if (!piece)
+            return std::nullopt;
+        qsizetype count = 1;
+        if (at < line.size() && line[at] == u'*') {
+            qsizetype end = ++at;
+            while (end < line.size() && line[end].isDigit())
+                ++end;
+            bool ok = false;
+            count = line.mid(at, end - at).toLongLong(&ok);
+            if (!ok || count < 1 || count > 1000000)
+                return std::nullopt;
+            at = end;
+        }
+        text += piece->repeated(count);
+        if (at + 1 >= line.size() || line[at] != u'+' || line[at + 1] != u'"')
+            return text;
+        ++at;
+    }
 }
 
 QString WithModifiers(const QString &printed, const QString &modifiers)
@@ -136,6 +200,8 @@ QString ToString(const TMonkeyAction &action)
             .arg(action.X)
             .arg(action.Y)
             .arg(Quoted(action.Text));
+    case TActionKind::Commit:
+        return QStringLiteral("commit %1 %2 %3").arg(Quoted(action.Text), QString::number(action.X), QString::number(action.Y));
     case TActionKind::DuringRun:
         return QStringLiteral("during %1: %2")
             .arg(action.Number == 1 ? QStringLiteral("enter") : QStringLiteral("click"),
@@ -182,7 +248,7 @@ std::optional<TMonkeyAction> ParseAction(const QString &line)
 
     if (verb == QStringLiteral("type") && count == 1) {
         auto text = TextOf(words->at(0));
-        if (!text || text->size() != 1)
+        if (!text || text->isEmpty())
             return std::nullopt;
         action.Kind = TActionKind::Type;
         action.Text = *text;
@@ -217,6 +283,12 @@ std::optional<TMonkeyAction> ParseAction(const QString &line)
             action.Number = 1;
         else if (words->at(0) != QStringLiteral("box"))
             return std::nullopt;
+    } else if (verb == QStringLiteral("commit") && count == 3) {
+        auto text = TextOf(words->at(0));
+        action.Kind = TActionKind::Commit;
+        if (!text || !number(1, action.X) || !number(2, action.Y))
+            return std::nullopt;
+        action.Text = *text;
     } else if (verb == QStringLiteral("minimise") && count == 0) {
         action.Kind = TActionKind::MinimiseRestore;
     } else if (verb == QStringLiteral("resize") && count == 2) {

@@ -12,7 +12,8 @@
 namespace monkey {
 
 enum class TActionKind {
-    Type,           // a key that types `Text` (one character), with `Modifiers`
+    Type,           // a key that types `Text`, with `Modifiers`: one character, or several in
+                    // one event (key compression, synthetic input), the key being the first's
     Key,            // a key that types nothing of its own: `Key`, with `Modifiers`
     Paste,          // `Text` into the clipboard, then Ctrl+V (`Number` 0) or Shift+Insert (1)
     Click,          // a left click on the centre of the control `Target`
@@ -23,6 +24,8 @@ enum class TActionKind {
     Resize,         // the window on top resized to `X` × `Y`
     AccessiblePress,// the press action of `Target`'s accessible interface
     AccessibleText, // an edit through `Target`'s accessible interface, see TTextEdit
+    Commit,         // an input method commits `Text`, replacing `Y` characters from `X` on,
+                    // counted from the caret
     DuringRun,      // "Zyklen erstellen" pressed (`Number` 0 click, 1 Enter in the focused control),
                     // with `Inner` arriving while the run lets waiting events through
 };
@@ -46,7 +49,8 @@ struct TMonkeyAction {
     bool Holds(char modifier) const { return Modifiers.contains(QChar::fromLatin1(modifier)); }
 };
 
-// The printed form, one line, e.g. `type "@" g`, `key Return s`, `click Form1.BtnHelp`.
+// The printed form, one line, e.g. `type "@" +g`, `key Return +s`, `click Form1.BtnHelp`.
+// Long runs of a repeated piece print as `"ab "*20000+"x"`.
 QString ToString(const TMonkeyAction &action);
 // Reads a printed form back; nothing for a line that is no action.
 std::optional<TMonkeyAction> ParseAction(const QString &line);

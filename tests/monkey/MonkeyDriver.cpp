@@ -3,6 +3,7 @@
 #include "platform/Alerts.h"
 #include "platform/Application.h"
 #include "tests/monkey/MonkeyInput.h"
+#include "tests/monkey/MonkeyXTest.h"
 #include "tests/support/ProgramKit.h"
 
 #include <QAccessible>
@@ -16,6 +17,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QWheelEvent>
+#include <QWindow>
 
 #include <algorithm>
 #include <cstdio>
@@ -27,8 +29,9 @@ namespace {
 // A modal loop that is still open this long after its action began counts as
 // one that does not end.
 constexpr int ActionDeadlineMs = 20000;
-// How long a window that opened may take to become active.
-constexpr int ActivationWaitMs = 2000;
+// How long a window that opened may take to become active: a box of tens of
+// thousands of characters takes its time to lay out.
+constexpr int ActivationWaitMs = 10000;
 
 // The Qt warnings of the running driver; a message handler has no context.
 QStringList *CollectedWarnings = nullptr;
@@ -67,11 +70,12 @@ private:
     TScreenAlerts FScreen;
 };
 
-TMonkeyDriver::TMonkeyDriver()
+TMonkeyDriver::TMonkeyDriver(bool realKeyboard)
     : FAlerts(std::make_unique<TCountingAlerts>())
     , FHelpText(kit::Part<QPlainTextEdit>(Form2, "Memo1")->toPlainText())
     , FMainSize(Form1->size())
     , FHelpSize(Form2->size())
+    , FRealKeyboard(realKeyboard)
 {
     Application()->SetAlerts(FAlerts.get());
     CollectedWarnings = &FWarnings;
@@ -227,6 +231,13 @@ void TMonkeyDriver::Settle()
 {
     for (int pass = 0; pass < 3; ++pass)
         QCoreApplication::processEvents();
+    if (FRealKeyboard) {
+        // The window manager activates the window on top, a moment later;
+        // should it not, the comparison reports it.
+        (void)QTest::qWaitFor([] { return QApplication::activeWindow() == TProgramView::TopWindow(); },
+                              ActivationWaitMs);
+        return;
+    }
     // The offscreen platform has no window manager: when a box has gone and
     // left no window active, the window on top is activated, as a window
     // manager activates the owner of a window that closed.
@@ -277,12 +288,20 @@ void TMonkeyDriver::Perform(const TMonkeyAction &action)
     Settle();
 }
 
+void TMonkeyDriver::SendKeyStroke(const TMonkeyAction &action)
+{
+    if (FRealKeyboard && IsRealKeyStroke(action))
+        SendRealKey(action);
+    else
+        SendKey(TProgramView::KeyboardReceiver(), action);
+}
+
 void TMonkeyDriver::Send(const TMonkeyAction &action)
 {
     switch (action.Kind) {
     case TActionKind::Type:
     case TActionKind::Key:
-        SendKey(TProgramView::KeyboardReceiver(), action);
+        SendKeyStroke(action);
         break;
     case TActionKind::Paste: {
         QGuiApplication::clipboard()->setText(action.Text);
@@ -290,7 +309,7 @@ void TMonkeyDriver::Send(const TMonkeyAction &action)
         chord.Kind = TActionKind::Key;
         chord.Key = action.Number == 1 ? QStringLiteral("Insert") : QStringLiteral("V");
         chord.Modifiers = action.Number == 1 ? QStringLiteral("s") : QStringLiteral("c");
-        SendKey(TProgramView::KeyboardReceiver(), chord);
+        SendKeyStroke(chord);
         break;
     }
     case TActionKind::Click: {
@@ -330,16 +349,31 @@ void TMonkeyDriver::Send(const TMonkeyAction &action)
         break;
     }
     case TActionKind::MinimiseRestore: {
+        // On screen: shown and not minimised; under a window manager, which
+        // minimises and restores a moment later, mapped on the screen.
+        const auto onScreen = [this](const QWidget *window) {
+            if (!window->isVisible() || (window->windowType() != Qt::Window && window->windowType() != Qt::Dialog))
+                return false;
+            if (FRealKeyboard)
+                return window->windowHandle() && window->windowHandle()->isExposed();
+            return !window->isMinimized();
+        };
+        const auto windows = [] { return QApplication::topLevelWidgets(); };
         Form1->setWindowState(Form1->windowState() | Qt::WindowMinimized);
         Settle();
+        (void)QTest::qWaitFor(
+            [&] {
+                const auto all = windows();
+                return std::none_of(all.begin(), all.end(), onScreen);
+            },
+            ActivationWaitMs);
         QStringList faults;
-        const auto windows = QApplication::topLevelWidgets();
-        for (const QWidget *window : windows)
-            if (window->isVisible() && !window->isMinimized() &&
-                (window->windowType() == Qt::Window || window->windowType() == Qt::Dialog))
+        for (const QWidget *window : windows())
+            if (onScreen(window))
                 faults.append(QStringLiteral("%1 stayed on screen while the program was minimised")
                                   .arg(window->windowTitle()));
         Form1->setWindowState(Form1->windowState() & ~Qt::WindowMinimized);
+        (void)QTest::qWaitFor([&] { return !Form1->isMinimized() && onScreen(Form1); }, ActivationWaitMs);
         Settle();
         if (!faults.isEmpty())
             Stop(faults);
@@ -390,6 +424,13 @@ void TMonkeyDriver::Send(const TMonkeyAction &action)
                 editable->deleteText(start, end);
             break;
         }
+        break;
+    }
+    case TActionKind::Commit: {
+        TIntEdit *field = kit::ModulusField();
+        if (TProgramView::KeyboardReceiver() == field &&
+            CommitFits(action, int(field->Text().size()), field->SelStart(), field->SelLength()))
+            SendCommit(field, action);
         break;
     }
     case TActionKind::DuringRun: {

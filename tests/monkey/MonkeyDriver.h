@@ -43,7 +43,10 @@ class TMonkeyDriver {
 public:
     // Works on Form1 and Form2, which must show already; puts itself in
     // place of the boxes' seam to count beeps, while the boxes stay real.
-    TMonkeyDriver();
+    // With `realKeyboard`, on a real X server under a window manager, key
+    // strokes go through the X server, and the window manager alone gives
+    // the windows their activation.
+    explicit TMonkeyDriver(bool realKeyboard = false);
     ~TMonkeyDriver();
     TMonkeyDriver(const TMonkeyDriver &) = delete;
     TMonkeyDriver &operator=(const TMonkeyDriver &) = delete;
@@ -65,6 +68,7 @@ private:
     void Perform(const TMonkeyAction &action);
     void Send(const TMonkeyAction &action);
     void Settle();
+    void SendKeyStroke(const TMonkeyAction &action);
     void Stop(const QStringList &differences);
 
     std::unique_ptr<TCountingAlerts> FAlerts;
@@ -84,6 +88,7 @@ private:
     std::unique_ptr<QObject> FDuringRun; // context of input waiting for a run
     QStringList FWarnings;
     bool FTrace = false; // each action and comparison on stderr
+    bool FRealKeyboard = false;
 };
 
 } // namespace monkey

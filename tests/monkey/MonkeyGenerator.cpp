@@ -52,15 +52,19 @@ TMonkeyAction TMonkeyGenerator::Typed()
         c = QChar(others[Below(sizeof others / sizeof *others - 1)]);
     }
     action.Text = QString(c);
-    // Chords on characters that are no editing shortcut.
+    // Chords on characters that are no editing shortcut. Ctrl goes with no
+    // letter: line and text edits on X11 give Ctrl+letters editing commands
+    // of their own (Ctrl+K, Ctrl+U, Ctrl+H), which the model leaves alone.
     const bool printable = c.isPrint() && c != u' ';
     const bool shortcutLetter = QStringLiteral("acvxyzACVXYZ").contains(c);
     if (action.Modifiers.isEmpty() && printable && !shortcutLetter) {
         const unsigned chord = Below(100);
-        if (chord < 8)
+        if (chord < 8 && !c.isLetter())
             action.Modifiers = QStringLiteral("c");
         else if (chord < 13)
             action.Modifiers = QStringLiteral("a");
+        else if (chord < 16 && (c.isDigit() || c == u'+' || c == u'-'))
+            action.Modifiers = QStringLiteral("ca");
         else if (chord < 20 && !c.isDigit())
             action.Modifiers = QStringLiteral("s");
     }
@@ -71,11 +75,15 @@ TMonkeyAction TMonkeyGenerator::NonCharacterKey()
 {
     static const char *const moving[] = {"Left", "Right", "Up", "Down", "Home", "End"};
     static const char *const movingModifiers[] = {"", "", "s", "c", "cs"};
+    // No Ctrl+Y: redo under Windows' keys, but on X11 the field pastes with it.
     static const char *const chords[][2] = {{"A", "c"}, {"C", "c"}, {"V", "c"}, {"X", "c"},
-                                            {"Z", "c"}, {"Y", "c"}, {"Z", "cs"}, {"Insert", "s"},
+                                            {"Z", "c"}, {"Z", "cs"}, {"Insert", "s"},
                                             {"Insert", "c"}, {"Delete", "s"}, {"Insert", ""}};
     static const char *const enterModifiers[] = {"", "", "", "s", "c", "a"};
-    switch (Below(10)) {
+    // Alt+Escape belongs to the window manager (openbox lowers the window).
+    static const char *const escapeModifiers[] = {"", "", "", "s", "c"};
+    static const char *const undoRedo[][2] = {{"Z", "c"}, {"Z", "c"}, {"Z", "cs"}};
+    switch (Below(11)) {
     case 0:
     case 1:
         return MakeKey(QStringLiteral("Backspace"), Chance(10) ? QStringLiteral("s") : QString());
@@ -91,7 +99,12 @@ TMonkeyAction TMonkeyGenerator::NonCharacterKey()
     case 7:
         return MakeKey(QStringLiteral("Return"), QLatin1String(OneOf(enterModifiers)));
     case 8:
-        return MakeKey(QStringLiteral("Escape"), QLatin1String(OneOf(enterModifiers)));
+        return MakeKey(QStringLiteral("Escape"), QLatin1String(OneOf(escapeModifiers)));
+    case 9: {
+        // Undo and redo, in whichever control has the keyboard.
+        const auto &chord = OneOf(undoRedo);
+        return MakeKey(QLatin1String(chord[0]), QLatin1String(chord[1]));
+    }
     default: {
         const auto &chord = OneOf(chords);
         return MakeKey(QLatin1String(chord[0]), QLatin1String(chord[1]));
@@ -99,8 +112,70 @@ TMonkeyAction TMonkeyGenerator::NonCharacterKey()
     }
 }
 
+// Texts at the field's limits: a word wider than any screen, tens of
+// thousands of characters of words (the field keeps 32,767), a number of
+// more digits than the field holds.
+QString TMonkeyGenerator::LongText()
+{
+    switch (Below(4)) {
+    case 0:
+        return QString(int(200 + Below(400)), u'9') + u'x';
+    case 1:
+        return QStringLiteral("ab ").repeated(10000 + Below(10000));
+    case 2:
+        return QString(33000, u'7');
+    default:
+        return u'$' + QString(int(100 + Below(300)), u'F');
+    }
+}
+
+// Several characters at once: no signs, whose place in a longer text the
+// field's filter does not settle, and no control characters.
+QString TMonkeyGenerator::SeveralCharacters()
+{
+    static const char16_t pieces[] = u"0123456789012345abcxAF.,@\u00e4";
+    QString text;
+    const unsigned length = 2 + Below(3);
+    for (unsigned i = 0; i < length; ++i)
+        text += QChar(pieces[Below(sizeof pieces / sizeof *pieces - 1)]);
+    return text;
+}
+
+TMonkeyAction TMonkeyGenerator::SeveralCharactersKey()
+{
+    TMonkeyAction action;
+    action.Kind = TActionKind::Type;
+    action.Text = SeveralCharacters();
+    return action;
+}
+
+// A commit into the field: partly or wholly refused text. A wholly refused
+// one comes with a replacement of up to two characters before the caret.
+// Left out: a commit without text (a pure deletion), where whether the field
+// takes it is open, and accepted text with a replacement, after which the
+// line edit's undo and redo leave its selection out of step with a paste.
+TMonkeyAction TMonkeyGenerator::Commit()
+{
+    static const char16_t refused[] = u"abxAF.,@";
+    TMonkeyAction action;
+    action.Kind = TActionKind::Commit;
+    if (Chance(60)) {
+        action.Text = Chance(50) ? QString(QChar(u'0' + Below(10))) : SeveralCharacters();
+        return action;
+    }
+    const unsigned length = 1 + Below(3);
+    for (unsigned i = 0; i < length; ++i)
+        action.Text += QChar(refused[Below(sizeof refused / sizeof *refused - 1)]);
+    const int before = int(Below(3));
+    action.X = -before;
+    action.Y = int(Below(unsigned(before) + 1));
+    return action;
+}
+
 QString TMonkeyGenerator::PasteText()
 {
+    if (Chance(2))
+        return LongText();
     static const char16_t *const moduli[] = {u"12", u"21", u"255", u"256", u"0", u"-5", u"1", u"2",
                                              u"$ff", u"$FF", u"$100", u"  7", u"+8", u"-0", u"007",
                                              u"2147483647", u"2147483648", u"$FFFFFFFF", u"128", u"251"};
@@ -259,6 +334,10 @@ TMonkeyAction TMonkeyGenerator::Next(const TMonkeyModel &model)
         return AccessibleText();
     if (pick < 87)
         return DuringRun();
+    if (pick < 90)
+        return SeveralCharactersKey();
+    if (pick < 93)
+        return Commit();
     // The usual way to the field and a run.
     return Chance(50) ? MakeTarget(TActionKind::Click, QStringLiteral("Form1.IntEdit1"))
                       : MakeKey(QStringLiteral("Return"));

@@ -28,6 +28,10 @@ private:
     TMonkeyAction NonCharacterKey();
     TMonkeyAction Paste();
     QString PasteText();
+    QString LongText();
+    QString SeveralCharacters();
+    TMonkeyAction SeveralCharactersKey();
+    TMonkeyAction Commit();
     TMonkeyAction ClickOnControl();
     TMonkeyAction ClosingOfTop(TObservedState::TTop top);
     TMonkeyAction AccessibleText();

@@ -1,6 +1,7 @@
 #include "tests/monkey/MonkeyInput.h"
 
 #include <QCoreApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMetaEnum>
 #include <QMouseEvent>
@@ -67,6 +68,13 @@ void SendKey(QWidget *receiver, const TMonkeyAction &action)
     const Qt::KeyboardModifiers modifiers = ModifiersOf(action);
     QTest::sendKeyEvent(QTest::Press, receiver, key, text, modifiers);
     QTest::sendKeyEvent(QTest::Release, receiver, key, text, modifiers);
+}
+
+void SendCommit(QWidget *receiver, const TMonkeyAction &action)
+{
+    QInputMethodEvent commit;
+    commit.setCommitString(action.Text, action.X, action.Y);
+    QCoreApplication::sendEvent(receiver, &commit);
 }
 
 void PostInput(const TMonkeyAction &action, QWidget *window, QWidget *control)

@@ -2,11 +2,15 @@
 // generated actions checked against the model; a finding is shrunk and
 // printed as a row of the regression table. Replays printed actions too.
 //
-//   rundal_monkey SECONDS [FIRST_SEED] [ACTIONS_PER_SEED]
+//   rundal_monkey [--x11] SECONDS [FIRST_SEED] [ACTIONS_PER_SEED]
 //   rundal_monkey --replay FILE      (one printed action a line)
 //   rundal_monkey --seed SEED [ACTIONS_PER_SEED]
+//
+// --x11 runs on the X server of $DISPLAY, under its window manager, with key
+// strokes through XTest; otherwise on the offscreen platform.
 
 #include "tests/monkey/MonkeyRun.h"
+#include "tests/monkey/MonkeyXTest.h"
 #include "tests/support/ProgramKit.h"
 
 #include <QElapsedTimer>
@@ -48,21 +52,29 @@ int Replay(TMonkeyDriver &driver, const QString &path)
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    const bool realX = argc > 1 && qstrcmp(argv[1], "--x11") == 0;
+    if (realX) {
+        qputenv("QT_QPA_PLATFORM", "xcb");
+        if (!PrepareRealKeyboard()) {
+            std::fprintf(stderr, "no X server on $DISPLAY\n");
+            return 2;
+        }
+    } else if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     TApplication application(argc, argv);
-    const QStringList arguments = QCoreApplication::arguments().mid(1);
+    const QStringList arguments = QCoreApplication::arguments().mid(realX ? 2 : 1);
     if (arguments.isEmpty()) {
-        std::fprintf(stderr, "usage: rundal_monkey SECONDS [FIRST_SEED] [ACTIONS_PER_SEED]\n"
-                             "       rundal_monkey --seed SEED [ACTIONS_PER_SEED]\n"
-                             "       rundal_monkey --replay FILE\n");
+        std::fprintf(stderr, "usage: rundal_monkey [--x11] SECONDS [FIRST_SEED] [ACTIONS_PER_SEED]\n"
+                             "       rundal_monkey [--x11] --seed SEED [ACTIONS_PER_SEED]\n"
+                             "       rundal_monkey [--x11] --replay FILE\n");
         return 2;
     }
     if (!kit::StartProgram()) {
         std::fprintf(stderr, "the main window did not become active\n");
         return 2;
     }
-    TMonkeyDriver driver;
+    TMonkeyDriver driver(realX);
     if (arguments[0] == QStringLiteral("--replay") && arguments.size() == 2)
         return Replay(driver, arguments[1]);
 

@@ -21,6 +21,14 @@ const QStringList MainTabOrder = {
 const QStringList HelpTabOrder = {QStringLiteral("Form2.Memo1"), QStringLiteral("Form2.BtnClose")};
 
 const QString Field = QStringLiteral("Form1.IntEdit1");
+const QString StatisticsList = QStringLiteral("Form1.Memo2");
+// A line edit holds at most this many characters; what goes beyond is cut off.
+constexpr int FieldMaxLength = 32767;
+
+QStringList LinesOf(const QString &text)
+{
+    return text.isEmpty() ? QStringList() : text.split(u'\n');
+}
 
 std::optional<std::int32_t> ReadInteger(const QString &text)
 {
@@ -66,6 +74,12 @@ QString Shown(const QStringList &lines)
 }
 
 } // namespace
+
+bool CommitFits(const TMonkeyAction &commit, int length, int selectionStart, int selectionLength)
+{
+    const int rest = length - std::clamp(selectionLength, 0, length);
+    return commit.Y == 0 || std::max(0, selectionStart + commit.X) + commit.Y <= rest;
+}
 
 TMonkeyModel::TMonkeyModel(QString programTitle, QString helpText)
     : FTitle(std::move(programTitle))
@@ -131,11 +145,78 @@ void TMonkeyModel::SetFieldText(const QString &text)
         FFieldHistory.removeFirst();
 }
 
+// The selection goes, and as much of `text` as the field has room for comes in.
 void TMonkeyModel::ReplaceFieldSelection(const QString &text, const TObservedState &before)
 {
     const int start = std::clamp(before.FieldSelectionStart, 0, int(FText.size()));
     const int length = std::clamp(before.FieldSelectionLength, 0, int(FText.size()) - start);
-    SetFieldText(FText.left(start) + text + FText.mid(start + length));
+    const QString rest = FText.left(start) + FText.mid(start + length);
+    const qsizetype room = std::max<qsizetype>(0, FieldMaxLength - rest.size());
+    SetFieldText(rest.left(start) + text.left(room) + rest.mid(start));
+}
+
+// A key event that carries one or several characters: each passes the
+// filter on its own, the refused ones beep and the others go in together.
+// A Ctrl or Alt chord types nothing; whether it beeps is left open.
+void TMonkeyModel::TypeTextIntoField(const TMonkeyAction &action, const TObservedState &before,
+                                     std::vector<TMonkeyModel> &out) const
+{
+    TMonkeyModel next = *this;
+    if (action.Holds('c') || action.Holds('a')) {
+        next.FBeepsOpen = true;
+    } else if (action.Text.size() == 1) {
+        next.TypeIntoField(action.Text.front(), before);
+    } else {
+        // The generator sends no signs among several characters.
+        QString accepted;
+        int refused = 0;
+        for (const QChar typed : action.Text) {
+            if (typed.unicode() >= u'0' && typed.unicode() <= u'9')
+                accepted += typed;
+            else
+                ++refused;
+        }
+        if (!accepted.isEmpty())
+            next.ReplaceFieldSelection(accepted, before);
+        // Once per refused key; several refused characters in one event may beep once or each.
+        if (refused > 1)
+            next.FBeepsOpen = true;
+        else
+            next.FBeeps += refused;
+    }
+    out.push_back(next);
+}
+
+// An input method's commit: each character passes the filter; a commit with
+// nothing left leaves the text as it is. Otherwise the line edit's rules:
+// the selection goes, then the replaced characters, counted from the caret,
+// then the accepted text comes in.
+void TMonkeyModel::CommitIntoField(const TMonkeyAction &action, const TObservedState &before)
+{
+    if (!CommitFits(action, int(FText.size()), before.FieldSelectionStart, before.FieldSelectionLength))
+        return; // not sent
+    QString accepted;
+    int refused = 0;
+    for (const QChar typed : action.Text) {
+        if (typed.unicode() >= u'0' && typed.unicode() <= u'9')
+            accepted += typed;
+        else
+            ++refused;
+    }
+    if (refused > 1)
+        FBeepsOpen = true;
+    else
+        FBeeps += refused;
+    if (accepted.isEmpty())
+        return;
+    const int start = std::clamp(before.FieldSelectionStart, 0, int(FText.size()));
+    const int length = std::clamp(before.FieldSelectionLength, 0, int(FText.size()) - start);
+    QString text = FText.left(start) + FText.mid(start + length);
+    const int caret = std::max(0, start + action.X);
+    text.remove(caret, action.Y);
+    const qsizetype room = std::max<qsizetype>(0, FieldMaxLength - text.size());
+    text.insert(std::min<qsizetype>(caret, text.size()), accepted.left(room));
+    SetFieldText(text);
 }
 
 // The key filter of the modulus field, for one typed character.
@@ -182,8 +263,7 @@ void TMonkeyModel::GoOnWith(std::int32_t modulus)
     } else {
         const kit::TLists &report = Report(modulus);
         FCycleLines = report.CycleLines;
-        FStatisticsLines = report.StatisticsLines;
-        FStatisticsEdited = false;
+        ResetStatistics(report.StatisticsLines.join(u'\n'));
         FMainFocus = Field;
         FMainFocusOpen = false;
         FWholeFieldSelected = true;
@@ -343,16 +423,7 @@ void TMonkeyModel::Key(const TMonkeyAction &action, const TObservedState &before
             FieldKey(action, before, out);
             return;
         }
-        const QChar typed = action.Text.front();
-        if (action.Holds('c') || action.Holds('a')) {
-            // A Ctrl or Alt chord types its character on some desktops and nothing on others.
-            next.FBeepsOpen = true;
-            out.push_back(next);
-            next.TypeIntoField(typed, before);
-        } else {
-            next.TypeIntoField(typed, before);
-        }
-        out.push_back(next);
+        TypeTextIntoField(action, before, out);
         return;
     }
     if (isTab) {
@@ -363,6 +434,10 @@ void TMonkeyModel::Key(const TMonkeyAction &action, const TObservedState &before
         else
             next.FMainFocusOpen = true;
         out.push_back(next);
+        return;
+    }
+    if (target == StatisticsList) {
+        StatisticsKey(action, before, out);
         return;
     }
     const bool isButton = target.contains(QStringLiteral(".Btn"));
@@ -389,29 +464,119 @@ void TMonkeyModel::Key(const TMonkeyAction &action, const TObservedState &before
         out.push_back(next);
         return;
     }
-    // The lists and the help text: the cycle list is read-only; the others take
-    // what is typed, and their text is then taken as shown.
+    // The cycle list is read-only; the help text takes what is typed, and is
+    // then taken as shown.
     const bool changesNothing = !isType && (IsNavigationKey(key) || isEscape ||
                                             (key == QStringLiteral("Insert") && !modifiers.contains(u's')) ||
                                             ((key == QStringLiteral("C") || key == QStringLiteral("A")) &&
                                              modifiers == QStringLiteral("c")));
-    if (!changesNothing) {
-        if (target == QStringLiteral("Form1.Memo2"))
-            next.FStatisticsEdited = true;
-        else if (target == QStringLiteral("Form2.Memo1"))
-            next.FHelpEdited = true;
+    if (!changesNothing && target == QStringLiteral("Form2.Memo1"))
+        next.FHelpEdited = true;
+    out.push_back(next);
+}
+
+void TMonkeyModel::ResetStatistics(const QString &text)
+{
+    FStatisticsText = text;
+    FStatisticsHistory = {text};
+    FStatisticsAt = 0;
+    FStatisticsChoice.reset();
+    FStatisticsOpen = false;
+    FStatisticsHistoryOpen = false;
+}
+
+// An edit by the user: what redo could bring back is gone, and the new text
+// is one more step back for undo.
+void TMonkeyModel::EditStatistics(const QString &text)
+{
+    FStatisticsText = text;
+    if (FStatisticsHistoryOpen)
+        return;
+    FStatisticsHistory = FStatisticsHistory.mid(0, FStatisticsAt + 1);
+    FStatisticsHistory.append(text);
+    ++FStatisticsAt;
+}
+
+// The statistics list takes keys as a plain text edit does: typed text, Enter
+// as a new line, Shift+Enter as a line separator, Backspace, Delete, cut,
+// paste, undo and redo of the user's own edits.
+void TMonkeyModel::StatisticsKey(const TMonkeyAction &action, const TObservedState &before,
+                                 std::vector<TMonkeyModel> &out) const
+{
+    TMonkeyModel next = *this;
+    const QString &text = FStatisticsText;
+    const int length = int(text.size());
+    const int cursor = std::clamp(before.StatisticsCursor, 0, length);
+    const int anchor = std::clamp(before.StatisticsAnchor, 0, length);
+    const int from = std::min(cursor, anchor);
+    const int to = std::max(cursor, anchor);
+    const bool selected = from < to;
+    const auto replaced = [&](const QString &with) { return text.left(from) + with + text.mid(to); };
+    const auto chord = [&](const char *letters) { return action.Modifiers == QLatin1String(letters); };
+    const QString &key = action.Key;
+
+    if (action.Kind == TActionKind::Type) {
+        // Ctrl and Ctrl+Shift type nothing. What an Alt or Ctrl+Alt chord
+        // types depends on the keyboard's layout (Ctrl+Alt is AltGr on some).
+        const QChar first = action.Text.front();
+        const bool control = action.Holds('c') && !action.Holds('a');
+        const bool typesText = first.category() == QChar::Other_Format ||
+                               (!control && (first.isPrint() || first.category() == QChar::Other_PrivateUse ||
+                                             first == u'\t'));
+        if (typesText && action.Holds('a'))
+            out.push_back(next);
+        if (typesText)
+            next.EditStatistics(replaced(action.Text));
+    } else if (key == QStringLiteral("Backspace") && (chord("") || chord("s"))) {
+        if (selected)
+            next.EditStatistics(replaced(QString()));
+        else if (cursor > 0)
+            next.EditStatistics(text.left(cursor - 1) + text.mid(cursor));
+    } else if (key == QStringLiteral("Delete") && chord("")) {
+        if (selected)
+            next.EditStatistics(replaced(QString()));
+        else if (cursor < length)
+            next.EditStatistics(text.left(cursor) + text.mid(cursor + 1));
+    } else if ((key == QStringLiteral("Delete") && chord("s")) || (key == QStringLiteral("X") && chord("c"))) {
+        if (selected)
+            next.EditStatistics(replaced(QString()));
+    } else if ((key == QStringLiteral("V") && chord("c")) || (key == QStringLiteral("Insert") && chord("s"))) {
+        if (!before.Clipboard.isEmpty()) {
+            next.EditStatistics(replaced(before.Clipboard));
+        } else if (selected) {
+            // An empty clipboard may or may not take the selection away.
+            out.push_back(next);
+            next.EditStatistics(replaced(QString()));
+        }
+    } else if (key == QStringLiteral("Return") && (chord("") || chord("s"))) {
+        next.EditStatistics(replaced(chord("") ? QStringLiteral("\n") : QString(QChar::LineSeparator)));
+    } else if (key == QStringLiteral("Z") && chord("c")) {
+        if (FStatisticsHistoryOpen)
+            next.FStatisticsOpen = true;
+        else if (FStatisticsAt > 0)
+            next.FStatisticsChoice = TChoice{0, FStatisticsAt - 1, true};
+    } else if ((key == QStringLiteral("Y") && chord("c")) || (key == QStringLiteral("Z") && chord("cs"))) {
+        // Redo, or nothing where the desktop's keys give this chord no meaning.
+        if (FStatisticsHistoryOpen)
+            next.FStatisticsOpen = true;
+        else if (FStatisticsAt + 1 < FStatisticsHistory.size())
+            next.FStatisticsChoice = TChoice{FStatisticsAt, int(FStatisticsHistory.size()) - 1, false};
     }
+    // Caret movement, selection, copy, Tab, Escape: the text stays.
     out.push_back(next);
 }
 
 void TMonkeyModel::AccessibleText(const TMonkeyAction &action)
 {
-    if (Top() != TTop::Main)
-        return; // a window that a modal window blocks keeps its text
-    if (action.Target == QStringLiteral("Form1.Memo2")) {
-        FStatisticsEdited = true;
+    if (action.Target == StatisticsList) {
+        // Taken as shown, and so is what undo brings back afterwards. Where a
+        // modal window blocks the list, the text stays.
+        FStatisticsOpen = Top() == TTop::Main;
+        FStatisticsHistoryOpen = true;
         return;
     }
+    if (Top() != TTop::Main)
+        return; // a window that a modal window blocks keeps its text
     if (action.Target != Field)
         return; // the cycle list is read-only
     const int length = int(FText.size());
@@ -424,7 +589,7 @@ void TMonkeyModel::AccessibleText(const TMonkeyAction &action)
     case TTextEdit::Replace: text.replace(start, end - start, action.Text); break;
     case TTextEdit::Delete: text.remove(start, end - start); break;
     }
-    SetFieldText(text);
+    SetFieldText(text.left(FieldMaxLength));
 }
 
 std::vector<TMonkeyModel> TMonkeyModel::After(const TMonkeyAction &action, const TObservedState &before) const
@@ -474,6 +639,12 @@ std::vector<TMonkeyModel> TMonkeyModel::After(const TMonkeyAction &action, const
         break;
     case TActionKind::AccessibleText:
         next.AccessibleText(action);
+        out.push_back(next);
+        break;
+    case TActionKind::Commit:
+        // Sent only where the field has the keyboard.
+        if (KeyboardTarget() == Field)
+            next.CommitIntoField(action, before);
         out.push_back(next);
         break;
     case TActionKind::DuringRun: {
@@ -545,8 +716,19 @@ QStringList TMonkeyModel::Compare(const TObservedState &observed) const
         differ(QStringLiteral("field text"), u'"' + FText + u'"', u'"' + observed.FieldText + u'"');
     if (observed.CycleLines != FCycleLines)
         differ(QStringLiteral("cycle list"), Shown(FCycleLines), Shown(observed.CycleLines));
-    if (!FStatisticsEdited && observed.StatisticsLines != FStatisticsLines)
-        differ(QStringLiteral("statistics list"), Shown(FStatisticsLines), Shown(observed.StatisticsLines));
+    const QString statistics = observed.StatisticsLines.join(u'\n');
+    if (FStatisticsChoice && !FStatisticsHistoryOpen) {
+        const QStringList choices = FStatisticsHistory.mid(FStatisticsChoice->First,
+                                                           FStatisticsChoice->Last - FStatisticsChoice->First + 1);
+        if (!choices.contains(statistics))
+            differ(QStringLiteral("statistics list after undo or redo"),
+                   QStringLiteral("one of %1 texts of the user's edits, e.g. %2")
+                       .arg(choices.size())
+                       .arg(Shown(LinesOf(choices.value(FStatisticsChoice->TakeLast ? choices.size() - 1 : 0)))),
+                   Shown(observed.StatisticsLines));
+    } else if (!FStatisticsOpen && !FStatisticsChoice && statistics != FStatisticsText) {
+        differ(QStringLiteral("statistics list"), Shown(LinesOf(FStatisticsText)), Shown(observed.StatisticsLines));
+    }
     if (!FHelpEdited && observed.HelpText != FHelpText)
         differ(QStringLiteral("help text"), QStringLiteral("%1 characters").arg(FHelpText.size()),
                QStringLiteral("%1 characters").arg(observed.HelpText.size()));
@@ -561,15 +743,27 @@ QStringList TMonkeyModel::Compare(const TObservedState &observed) const
         differ(QStringLiteral("field selection after the run"), QStringLiteral("the whole text"),
                QStringLiteral("%1 characters from %2").arg(observed.FieldSelectionLength).arg(observed.FieldSelectionStart));
     differences.append(observed.LayoutFaults);
+    differences.append(observed.BoxFaults);
     return differences;
 }
 
 void TMonkeyModel::Adopt(const TObservedState &observed)
 {
-    if (FStatisticsEdited) {
-        FStatisticsLines = observed.StatisticsLines;
-        FStatisticsEdited = false;
+    const QString statistics = observed.StatisticsLines.join(u'\n');
+    if (FStatisticsChoice && !FStatisticsHistoryOpen) {
+        const TChoice choice = *FStatisticsChoice;
+        for (int at = choice.First; at <= choice.Last; ++at) {
+            const int index = choice.TakeLast ? choice.First + choice.Last - at : at;
+            if (FStatisticsHistory[index] == statistics) {
+                FStatisticsAt = index;
+                break;
+            }
+        }
     }
+    if (FStatisticsOpen || FStatisticsChoice)
+        FStatisticsText = statistics;
+    FStatisticsOpen = false;
+    FStatisticsChoice.reset();
     if (FHelpEdited) {
         FHelpText = observed.HelpText;
         FHelpEdited = false;

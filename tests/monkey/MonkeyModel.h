@@ -32,6 +32,8 @@ struct TObservedState {
     int FieldSelectionLength = 0;
     QStringList CycleLines;
     QStringList StatisticsLines;
+    int StatisticsCursor = 0; // the statistics list's caret, and the other end of its selection
+    int StatisticsAnchor = 0;
     QString HelpText;
     QString MainFocus; // the main window's focus control, "Form1.IntEdit1"
     QString HelpFocus; // the help window's, "Form2.Memo1"
@@ -40,6 +42,7 @@ struct TObservedState {
     QStringList LayoutFaults; // controls that moved against the layout's rules
     QString PointTarget;      // for a click at a point: the control there, or ""
     QStringList CutOff;       // controls whose middle lies outside their window: no click reaches them
+    QStringList BoxFaults;    // a box that does not lie wholly on the screen, or whose OK cannot be reached
 };
 
 struct TExpectedBox {
@@ -48,6 +51,11 @@ struct TExpectedBox {
     QString Text;
     friend bool operator==(const TExpectedBox &, const TExpectedBox &) = default;
 };
+
+// Whether a commit's replacement lies within the field's text once the
+// selection is gone. One that reaches past it is not sent: the line edit then
+// keeps a selection that it never took away, a quirk of its own.
+bool CommitFits(const TMonkeyAction &commit, int length, int selectionStart, int selectionLength);
 
 class TMonkeyModel {
 public:
@@ -84,6 +92,13 @@ private:
     void ShowHelp();
     void SetFieldText(const QString &text);
     void TypeIntoField(QChar typed, const TObservedState &before);
+    void TypeTextIntoField(const TMonkeyAction &action, const TObservedState &before,
+                           std::vector<TMonkeyModel> &out) const;
+    void CommitIntoField(const TMonkeyAction &action, const TObservedState &before);
+    void StatisticsKey(const TMonkeyAction &action, const TObservedState &before,
+                       std::vector<TMonkeyModel> &out) const;
+    void EditStatistics(const QString &text);
+    void ResetStatistics(const QString &text);
     void ReplaceFieldSelection(const QString &text, const TObservedState &before);
     void TabFrom(bool forward);
     void Click(const QString &target, bool pointAt, const TObservedState &before,
@@ -98,8 +113,24 @@ private:
     std::int32_t FLastValid = 21;
     QStringList FFieldHistory{QStringLiteral("21")}; // texts the field showed, for undo and redo
     QStringList FCycleLines;
-    QStringList FStatisticsLines;
-    bool FStatisticsEdited = false; // typed into: taken as shown at the next comparison
+    // The statistics list as one text, its lines joined by line feeds, and the
+    // texts that undo and redo can bring back: the user's own edits since the
+    // list was last written by a run, which leaves no undo history.
+    QString FStatisticsText;
+    QStringList FStatisticsHistory{QString()};
+    int FStatisticsAt = 0;
+    // After undo or redo: the history's texts from `First` to `Last`, one of
+    // which shows; which one is the text control's business, since it merges
+    // adjacent typing into one step.
+    struct TChoice {
+        int First = 0;
+        int Last = 0;
+        bool TakeLast = false; // where several match: the one nearest to where undo started
+        friend bool operator==(const TChoice &, const TChoice &) = default;
+    };
+    std::optional<TChoice> FStatisticsChoice;
+    bool FStatisticsOpen = false;        // an accessibility client's edit: taken as shown
+    bool FStatisticsHistoryOpen = false; // such an edit happened since the last run: undo and redo taken as shown
     QString FHelpText;
     bool FHelpEdited = false;
     bool FHelpShowing = false;

@@ -94,6 +94,41 @@ void TMonkeyTest::findingsStayFixed_data()
         QStringLiteral("click Form1.BtnCreateCycls"),
         QStringLiteral("atext Form1.Memo2 delete 4 0 \"\""),
     };
+    // A word wider than the screen gave an error box wider than the screen,
+    // its OK button off it; tens of thousands of characters of words gave
+    // one taller than the screen.
+    QTest::newRow("error box for a long word") << QStringList{
+        QStringLiteral("click Form1.IntEdit1"),
+        QStringLiteral("paste \"$\"+\"F\"*388 shiftinsert"),
+        QStringLiteral("key Return"),
+    };
+    QTest::newRow("error box for a long text, entered while a run went on") << QStringList{
+        QStringLiteral("click Form1.BtnCreateCycls"),
+        QStringLiteral("paste \"ab \"*14560 ctrlv"),
+        QStringLiteral("during enter: click Form1.IntEdit1"),
+    };
+    // The field's key filter let through a chord's digit, and the whole text
+    // of a key event whose first character passed.
+    QTest::newRow("Ctrl chord on a digit in the field") << QStringList{
+        QStringLiteral("click Form1.IntEdit1"),
+        QStringLiteral("type \"3\" +c"),
+    };
+    QTest::newRow("key event of several characters in the field") << QStringList{
+        QStringLiteral("click Form1.IntEdit1"),
+        QStringLiteral("type \"0b4\""),
+    };
+    // An input method's commit that the filter refused wholly still deleted
+    // the characters it was to replace.
+    QTest::newRow("refused commit with a replacement") << QStringList{
+        QStringLiteral("click Form1.IntEdit1"),
+        QStringLiteral("commit \"F\" -2 2"),
+    };
+    // Undo in the statistics list took away the lines that the run wrote.
+    QTest::newRow("undo in the statistics list after a run") << QStringList{
+        QStringLiteral("during click: type \"3\""),
+        QStringLiteral("click Form1.Memo2"),
+        QStringLiteral("key Z +c"),
+    };
 }
 
 void TMonkeyTest::findingsStayFixed()

@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 
 #include <algorithm>
 
@@ -18,6 +19,36 @@ using TTop = TObservedState::TTop;
 QString NameIn(const QString &window, const QWidget *control)
 {
     return control ? window + u'.' + control->objectName() : QString();
+}
+
+QString Printed(const QRect &rect)
+{
+    return QStringLiteral("%1 x %2 at %3, %4").arg(rect.width()).arg(rect.height()).arg(rect.x()).arg(rect.y());
+}
+
+// A box lies wholly on the screen's available area, its OK button too, and
+// nothing covers or clips the button inside the box.
+QStringList BoxFaults(const QMessageBox *box)
+{
+    QStringList faults;
+    const QScreen *screen = box->screen();
+    if (!screen)
+        return faults;
+    const QRect available = screen->availableGeometry();
+    if (!available.contains(box->frameGeometry()))
+        faults.append(QStringLiteral("the box lies partly off the screen: %1 on %2")
+                          .arg(Printed(box->frameGeometry()), Printed(available)));
+    const QAbstractButton *ok = box->button(QMessageBox::Ok);
+    if (!ok || !ok->isVisible()) {
+        faults.append(QStringLiteral("the box shows no OK button"));
+        return faults;
+    }
+    const QRect onScreen(ok->mapToGlobal(QPoint(0, 0)), ok->size());
+    const QRect inBox(ok->mapTo(box, QPoint(0, 0)), ok->size());
+    if (!available.contains(onScreen) || !box->rect().contains(inBox) || ok->visibleRegion().isEmpty())
+        faults.append(QStringLiteral("the box's OK button cannot be reached: %1 on %2")
+                          .arg(Printed(onScreen), Printed(available)));
+    return faults;
 }
 
 } // namespace
@@ -102,6 +133,7 @@ TObservedState TProgramView::Observe(int beeps) const
         if (const auto *box = qobject_cast<QMessageBox *>(modal)) {
             state.BoxText = box->text();
             state.BoxHasErrorIcon = box->icon() == QMessageBox::Critical;
+            state.BoxFaults = BoxFaults(box);
         }
     } else if (Form2->IsShowingModal()) {
         state.Top = TTop::Help;
@@ -122,6 +154,9 @@ TObservedState TProgramView::Observe(int beeps) const
     state.FieldSelectionLength = field->SelLength();
     state.CycleLines = kit::CycleMemo()->Lines();
     state.StatisticsLines = kit::StatisticsMemo()->Lines();
+    const QTextCursor statisticsCursor = kit::StatisticsMemo()->textCursor();
+    state.StatisticsCursor = statisticsCursor.position();
+    state.StatisticsAnchor = statisticsCursor.anchor();
     state.HelpText = kit::Part<QPlainTextEdit>(Form2, "Memo1")->toPlainText();
     state.MainFocus = NameIn(QStringLiteral("Form1"), Form1->focusWidget());
     state.HelpFocus = NameIn(QStringLiteral("Form2"), Form2->focusWidget());
