@@ -98,6 +98,8 @@ expect_spoken() {
     for phrase in "$@"; do
         heard "$phrase" 20 && continue
         echo "Heard since the last match: $(heard_since)" >&2
+        echo "Windows showing: $(xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null |
+            tr '\n' '|')" >&2
         fail "Orca did not say \"$phrase\""
     done
 }
@@ -149,20 +151,46 @@ expect_answer() {
     fail "Orca said nothing"
 }
 
+# Orca runs once per user: it refuses to start beside another Orca of the
+# same user, whatever its session. The user's own screen reader is left
+# alone and the test skipped; another run of this test is waited for.
+start_orca() {
+    local deadline=$((SECONDS + 300)) other environment
+    while [ $SECONDS -lt $deadline ]; do
+        other=$(pgrep -u "$(id -u)" -x orca | head -n 1 || true)
+        if [ -n "$other" ]; then
+            # An Orca that has just ended shows no environment.
+            environment=$(tr '\0' '\n' <"/proc/$other/environ" 2>/dev/null || true)
+            if [ -n "$environment" ] && ! grep -q -x RUNDAL_OWN_SESSION_BUS=1 <<<"$environment"; then
+                echo "SKIP: the user's own Orca is running"
+                exit $SKIP
+            fi
+            sleep 0.5
+            continue
+        fi
+        orca >"$WORK/orca.log" 2>&1 &
+        ORCA_PID=$!
+        # Orca takes a few seconds to start, more on a busy machine.
+        for _ in $(seq 600); do
+            grep -q -F "Screen reader on." "$spoken" && return 0
+            kill -0 "$ORCA_PID" 2>/dev/null || break
+            sleep 0.1
+        done
+        grep -q "Another screen reader process" "$WORK/orca.log" ||
+            fail "Orca did not start: $(tail -n 5 "$WORK/orca.log")"
+        wait "$ORCA_PID" || true
+        ORCA_PID=""
+    done
+    fail "another run of this test kept Orca for 300 s"
+}
+
 start_x_server
 start_window_manager
 start_speech_dispatcher
 # Orca as a new user meets it, its role names in English (the only locale
 # that every system has); settings in memory, not in a dconf database.
 export GSETTINGS_BACKEND=memory LANG=C.UTF-8
-orca >"$WORK/orca.log" 2>&1 &
-ORCA_PID=$!
-# Orca takes a few seconds to start, more on a busy machine.
-for _ in $(seq 600); do
-    grep -q -F "Screen reader on." "$spoken" && break
-    kill -0 "$ORCA_PID" 2>/dev/null || fail "Orca ended: $(tail -n 5 "$WORK/orca.log")"
-    sleep 0.1
-done
+start_orca
 expect_spoken "Screen reader on."
 
 # The start: the window, then the focused cycle list.
@@ -216,12 +244,16 @@ for list in Memo1 Memo2; do
     expect_spoken "$(echo "$lines" | sed -n '1{s/^ *//;p}')"
 done
 
-# Modulus 0: the notice box, read whole; Enter closes it.
+# Modulus 0: the notice box, read whole. The boxes are closed with Space,
+# which presses a button on the key's release: Qt's accessibility bridge holds
+# a copy of each key event while it asks the screen reader about the key, and
+# loses the copy when the key's window is gone by the time the answer comes,
+# as a box closed by the press of Enter is at the release.
 tab_from_to IntEdit1 Memo2
 xdotool type --delay 100 0
 press Return
 expect_spoken "alert $(basename "$program")" "Der Modul muss positiv sein!" "OK push button"
-press Return
+press space
 expect_spoken "Modulo-Potenz-Zyklen frame" "$field"
 
 # A lone sign: the field's error box quotes the text; then the run goes on
@@ -230,9 +262,9 @@ press ctrl+a
 xdotool type --delay 100 -- -
 press Return
 expect_spoken "alert Fehler" '"-" stellt keine gültige Integerzahl dar.' "OK push button"
-press Return
+press space
 expect_spoken "alert $(basename "$program")" "Der Modul muss positiv sein!"
-press Return
+press space
 expect_spoken "Modulo-Potenz-Zyklen frame" "$field"
 
 # The help window: opened by its button, its first line read, closed by
@@ -247,15 +279,11 @@ press Return
 expect_spoken "Modulo-Potenz-Zyklen frame" "${names[$(stop_of BtnHelp)]} push button"
 wait_for_window_gone "Hilfe zu Rundal"
 
-# The door button ends the program on the press of Enter. Qt holds a copy of
-# each key event while it asks the screen reader whether to pass it on, and
-# loses the copy of a key released after the program has ended (a leak in
-# Qt's accessibility bridge): Enter is released once the program is gone.
+# The door button ends the program; Space, as for the boxes.
 press shift+Tab
 expect_spoken "${names[$(stop_of BtnClose)]} push button"
-xdotool keydown Return
+press space
 expect_exit_code 0
-xdotool keyup Return
 echo "Spoken:"
 cat "$spoken"
 echo "PASS"
