@@ -1,12 +1,49 @@
 #include "platform/Accessibility.h"
 
+#include "platform/Controls.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QRegularExpression>
 #include <QWidget>
 
 namespace {
 
-QAccessibleInterface *AccessibleFormOrPanel(const QString &className, QObject *object)
+// A caption such as "Modul : ", read by its words alone: the colon only
+// parts caption and control on screen, and a screen reader would speak it
+// ("Modul colon text").
+class TAccessibleCaption : public QAccessibleWidget {
+public:
+    explicit TAccessibleCaption(TLabel *label)
+        : QAccessibleWidget(label, QAccessible::StaticText)
+    {
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind != QAccessible::Name)
+            return QAccessibleWidget::text(kind);
+        const auto *label = static_cast<const TLabel *>(widget());
+        if (!label->accessibleName().isEmpty())
+            return label->accessibleName();
+        static const QRegularExpression separator(QStringLiteral("\\s*:?\\s*$"));
+        return label->text().remove(separator);
+    }
+
+    // The control that the caption names, as Qt's own labels report it.
+    QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override
+    {
+        auto found = QAccessibleWidget::relations(match);
+        const auto *label = static_cast<const TLabel *>(widget());
+        if ((match & QAccessible::Labelled) && label->buddy())
+            if (QAccessibleInterface *control = QAccessible::queryAccessibleInterface(label->buddy()))
+                found.append({control, QAccessible::Labelled});
+        return found;
+    }
+};
+
+QAccessibleInterface *AccessibleOwnControl(const QString &className, QObject *object)
 {
     auto *widget = qobject_cast<QWidget *>(object);
     if (!widget)
@@ -17,6 +54,8 @@ QAccessibleInterface *AccessibleFormOrPanel(const QString &className, QObject *o
         return new QAccessibleWidget(widget, QAccessible::Window);
     if (className == QLatin1String("TPanel"))
         return new QAccessibleWidget(widget, QAccessible::Pane);
+    if (className == QLatin1String("TLabel"))
+        return new TAccessibleCaption(static_cast<TLabel *>(widget));
     return nullptr;
 }
 
@@ -24,5 +63,5 @@ QAccessibleInterface *AccessibleFormOrPanel(const QString &className, QObject *o
 
 void InstallAccessibleRoles()
 {
-    QAccessible::installFactory(AccessibleFormOrPanel);
+    QAccessible::installFactory(AccessibleOwnControl);
 }

@@ -110,7 +110,7 @@ def set_text(node, text):
 
 
 def relations(node):
-    """{"labelled-by": ["Modul : "], …}: each relation with its targets' names."""
+    """{"labelled-by": ["Modul"], …}: each relation with its targets' names."""
     found = {}
     for relation in node.get_relation_set():
         targets = [relation.get_target(i).get_name() for i in range(relation.get_n_targets())]

@@ -1,6 +1,7 @@
 """Reads the program's accessibility tree as a screen reader sees it: window
-roles only on windows, labels linked to their controls, a short German
-description on every control that the user works with.
+roles only on windows, labels linked to their controls and named without the
+colon that follows them on screen, a short German description on every
+control that the user works with.
 Usage: atspi_tree.py PROGRAM_TITLE"""
 import sys
 
@@ -11,18 +12,18 @@ WINDOW_ROLES = {"frame", "window", "dialog", "alert"}
 
 # role, name, description, relations
 MAIN_PARTS = [
-    ("label", "Modul : ", "", {"label-for": ["Modul"]}),
-    ("text", "Modul", "ganze Zahl von 1 bis 255", {"labelled-by": ["Modul : "]}),
+    ("label", "Modul", "", {"label-for": ["Modul"]}),
+    ("text", "Modul", "ganze Zahl von 1 bis 255", {"labelled-by": ["Modul"]}),
     ("push button", "Zyklen erstellen", "listet die Zyklen aller Elemente zum Modul auf", {}),
     ("push button", "Hilfe", "öffnet die Hilfe", {}),
     ("push button", "Schließen", "beendet das Programm", {}),
-    ("label", "Zyklen der Modulo-Potenzen : ", "",
+    ("label", "Zyklen der Modulo-Potenzen", "",
      {"label-for": ["Zyklen der Modulo-Potenzen"]}),
     ("text", "Zyklen der Modulo-Potenzen", "ein Zyklus oder eine Schleife je Element",
-     {"labelled-by": ["Zyklen der Modulo-Potenzen : "]}),
-    ("label", "Zyklenlängen : ", "", {"label-for": ["Zyklenlängen"]}),
+     {"labelled-by": ["Zyklen der Modulo-Potenzen"]}),
+    ("label", "Zyklenlängen", "", {"label-for": ["Zyklenlängen"]}),
     ("text", "Zyklenlängen", "wie oft jede Zykluslänge vorkommt, zuletzt die Schleifen",
-     {"labelled-by": ["Zyklenlängen : "]}),
+     {"labelled-by": ["Zyklenlängen"]}),
 ]
 HELP_PARTS = [
     ("text", "Hilfetext", "erklärt, was Rundal berechnet", {}),

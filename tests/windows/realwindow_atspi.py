@@ -16,14 +16,15 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402
 
 
-def find_child(parent, name, role=None):
+def find_child(parent, name, role=None, skip_role=None):
     for index in range(parent.get_child_count()):
         child = parent.get_child_at_index(index)
         if child is None:
             continue
-        if child.get_name() == name and (role is None or child.get_role_name() == role):
+        if child.get_name() == name and (role is None or child.get_role_name() == role) \
+                and child.get_role_name() != skip_role:
             return child
-        found = find_child(child, name, role)
+        found = find_child(child, name, role, skip_role)
         if found is not None:
             return found
     return None
@@ -44,7 +45,8 @@ def find_window(program, title):
 
 
 def control(window, name):
-    found = find_child(window, name)
+    # A caption bears the name of the control it names, but is never acted on.
+    found = find_child(window, name, skip_role="label")
     if found is None:
         sys.exit(f"no control \"{name}\" in \"{window.get_name()}\"")
     return found
