@@ -3,6 +3,8 @@
 #include "tests/support/IntegerTextOracle.h"
 #include "tests/support/ProgramKit.h"
 
+#include <QGuiApplication>
+
 #include <algorithm>
 #include <map>
 #include <string_view>
@@ -157,12 +159,17 @@ void TMonkeyModel::ReplaceFieldSelection(const QString &text, const TObservedSta
 
 // A key event that carries one or several characters: each passes the
 // filter on its own, the refused ones beep and the others go in together.
-// A Ctrl or Alt chord types nothing; whether it beeps is left open.
+// A Ctrl or Alt chord types nothing; whether it beeps is left open. Where
+// the platform reports AltGr as Ctrl+Alt (all but X11 and Wayland, so also
+// the offscreen one), Ctrl+Alt types as AltGr does.
 void TMonkeyModel::TypeTextIntoField(const TMonkeyAction &action, const TObservedState &before,
                                      std::vector<TMonkeyModel> &out) const
 {
+    const QString platform = QGuiApplication::platformName();
+    const bool altGr = action.Holds('c') && action.Holds('a') && platform != u"xcb"
+                       && !platform.startsWith(u"wayland");
     TMonkeyModel next = *this;
-    if (action.Holds('c') || action.Holds('a')) {
+    if ((action.Holds('c') || action.Holds('a')) && !altGr) {
         next.FBeepsOpen = true;
     } else if (action.Text.size() == 1) {
         next.TypeIntoField(action.Text.front(), before);

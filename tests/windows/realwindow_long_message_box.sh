@@ -16,8 +16,8 @@ read -r screen_width screen_height _ < <(tr 'x' ' ' <<<"$2")
 offer_on_clipboard() {
     local owner
     for owner in "${HELPER_PIDS[@]}"; do
-        kill "$owner" 2>/dev/null
-        wait "$owner" 2>/dev/null
+        kill "$owner" 2>/dev/null || true
+        wait "$owner" 2>/dev/null || true
     done
     printf '%s' "$1" >"$WORK/clipboard"
     xclip -quiet -selection clipboard -i "$WORK/clipboard" >/dev/null 2>&1 &
