@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <map>
 #include <string_view>
+#include <utility>
 
 namespace monkey {
 
@@ -157,6 +158,21 @@ void TMonkeyModel::ReplaceFieldSelection(const QString &text, const TObservedSta
     SetFieldText(rest.left(start) + text.left(room) + rest.mid(start));
 }
 
+// The digits of `text`, which the field's filter lets through, and how many
+// other characters it refuses (signs aside).
+static std::pair<QString, int> FilteredDigits(const QString &text)
+{
+    QString accepted;
+    int refused = 0;
+    for (const QChar typed : text) {
+        if (typed.unicode() >= u'0' && typed.unicode() <= u'9')
+            accepted += typed;
+        else
+            ++refused;
+    }
+    return {accepted, refused};
+}
+
 // A key event that carries one or several characters: each passes the
 // filter on its own, the refused ones beep and the others go in together.
 // A Ctrl or Alt chord types nothing; whether it beeps is left open. Where
@@ -175,14 +191,7 @@ void TMonkeyModel::TypeTextIntoField(const TMonkeyAction &action, const TObserve
         next.TypeIntoField(action.Text.front(), before);
     } else {
         // The generator sends no signs among several characters.
-        QString accepted;
-        int refused = 0;
-        for (const QChar typed : action.Text) {
-            if (typed.unicode() >= u'0' && typed.unicode() <= u'9')
-                accepted += typed;
-            else
-                ++refused;
-        }
+        const auto [accepted, refused] = FilteredDigits(action.Text);
         if (!accepted.isEmpty())
             next.ReplaceFieldSelection(accepted, before);
         // Once per refused key; several refused characters in one event may beep once or each.
@@ -202,14 +211,7 @@ void TMonkeyModel::CommitIntoField(const TMonkeyAction &action, const TObservedS
 {
     if (!CommitFits(action, int(FText.size()), before.FieldSelectionStart, before.FieldSelectionLength))
         return; // not sent
-    QString accepted;
-    int refused = 0;
-    for (const QChar typed : action.Text) {
-        if (typed.unicode() >= u'0' && typed.unicode() <= u'9')
-            accepted += typed;
-        else
-            ++refused;
-    }
+    const auto [accepted, refused] = FilteredDigits(action.Text);
     if (refused > 1)
         FBeepsOpen = true;
     else
