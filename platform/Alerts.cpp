@@ -1,6 +1,7 @@
 #include "platform/Alerts.h"
 
 #include "platform/Application.h"
+#include "platform/LastFrame.h"
 #include "platform/MessageText.h"
 #include "platform/OwnerWindow.h"
 
@@ -160,6 +161,13 @@ QString TMessageBox::PlainTextCopy() const
         copy += eachButton->text() + QStringLiteral("   ");
     copy += u'\n' + separator;
     return copy;
+}
+
+void TMessageBox::setVisible(bool visible)
+{
+    if (!visible)
+        AwaitLastFrame(*this);
+    QMessageBox::setVisible(visible);
 }
 
 void TMessageBox::keyPressEvent(QKeyEvent *event)

@@ -53,6 +53,7 @@ class TMessageBox : public QMessageBox {
 public:
     explicit TMessageBox(const TMessage &message);
     QString PlainTextCopy() const;
+    void setVisible(bool visible) override;
 
 protected:
     bool event(QEvent *event) override;

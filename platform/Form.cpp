@@ -1,6 +1,7 @@
 #include "platform/Form.h"
 
 #include "platform/Application.h"
+#include "platform/LastFrame.h"
 #include "platform/OwnerWindow.h"
 
 #include <QApplication>
@@ -60,6 +61,13 @@ int TForm::ShowModal()
     if (previouslyActive && previouslyActive != this && previouslyActive->isVisible())
         previouslyActive->activateWindow();
     return FModalResult;
+}
+
+void TForm::setVisible(bool visible)
+{
+    if (!visible)
+        AwaitLastFrame(*this);
+    QWidget::setVisible(visible);
 }
 
 void TForm::closeEvent(QCloseEvent *event)

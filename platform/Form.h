@@ -39,6 +39,8 @@ public:
     // The button that Enter presses: the one marked "default" in the layout.
     QPushButton *DefaultButton() const;
 
+    void setVisible(bool visible) override;
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;

@@ -29,6 +29,8 @@ void TOwnedForms::DestroyAll()
         if (owned.Form.get() == FMainForm)
             FMainForm = nullptr;
         owned.ClearReference();
+        // Hidden first: a window destroyed while shown skips its own hiding.
+        owned.Form->hide();
         owned.Form.reset();
     }
 }

@@ -1,0 +1,12 @@
+// Hiding a window on Wayland only after the compositor has answered its last
+// frame.
+#pragma once
+
+class QWidget;
+
+// Qt 6.4's Wayland client drops a hidden window's pending frame callback on
+// the main thread while its frame thread may be handling that very callback;
+// the two clash and the program aborts. So before a window hides, it paints
+// nothing more and waits, briefly, until its last frame has been answered.
+// Elsewhere than on Wayland this does nothing.
+void AwaitLastFrame(QWidget &window);
