@@ -43,6 +43,18 @@ int WrappedLabelWidth(const QLabel &label, int limit)
     return wrapped.width() + aroundText;
 }
 
+// True where the text, wrapped at half the screen's width, needs more lines
+// than the screen has room for: a bound from the text's width alone, since
+// laying out a text of thousands of lines in a label takes seconds.
+bool FarTooLong(const QLabel &label, const QScreen &screen)
+{
+    const QRect available = screen.availableGeometry();
+    const QFontMetrics metrics = label.fontMetrics();
+    const qreal wrappedLines = metrics.horizontalAdvance(label.text()) / qreal(available.width() / 2);
+    const qreal lines = std::max(wrappedLines, qreal(label.text().count(u'\n') + 1));
+    return lines * metrics.lineSpacing() > available.height();
+}
+
 // Wide enough for the caption in the title bar, as QMessageBox reckons it.
 int CaptionWidth(const QString &caption)
 {
@@ -66,6 +78,9 @@ TMessageBox::TMessageBox(const TMessage &message)
     QAbstractButton *ok = button(QMessageBox::Ok);
     ok->setText(QStringLiteral("OK"));
     ok->setIcon(QIcon());
+    if (auto *label = findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        label && screen() && FarTooLong(*label, *screen()))
+        ShowTextInsteadOf(label);
 }
 
 bool TMessageBox::event(QEvent *event)
