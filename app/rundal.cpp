@@ -1,7 +1,7 @@
 // Rundal: the cycles of the powers a, a², a³, … modulo n.
-#include "platform/Application.h"
-#include "ui/Unit1.h"
-#include "ui/Unit2.h"
+#include "Application.h"
+#include "Unit1.h"
+#include "Unit2.h"
 
 int main(int, char *argv[])
 {

@@ -3,11 +3,11 @@
 // text into plain QPlainTextEdits of the same sizes.
 #include "FigureLine.h"
 
-#include "platform/Application.h"
-#include "platform/Memo.h"
-#include "ui/MathEdit.h"
-#include "ui/Unit1.h"
-#include "ui/Unit2.h"
+#include "Application.h"
+#include "Memo.h"
+#include "MathEdit.h"
+#include "Unit1.h"
+#include "Unit2.h"
 
 #include <QPlainTextEdit>
 #include <QTest>

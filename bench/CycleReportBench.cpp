@@ -11,8 +11,8 @@
 #include "FigureLine.h"
 #include "SideBySide.h"
 
-#include "cycles/CycleAnalysis.h"
-#include "cycles/CycleCommand.h"
+#include "CycleAnalysis.h"
+#include "CycleCommand.h"
 
 #include <array>
 #include <cstdint>

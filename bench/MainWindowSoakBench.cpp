@@ -7,8 +7,8 @@
 
 #include "FigureLine.h"
 
-#include "tests/support/MainWindowSoak.h"
-#include "tests/support/ProgramKit.h"
+#include "MainWindowSoak.h"
+#include "ProgramKit.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -6,8 +6,8 @@
 #include "FigureLine.h"
 #include "SideBySide.h"
 
-#include "cycles/CycleReport.h"
-#include "platform/Memo.h"
+#include "CycleReport.h"
+#include "Memo.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>

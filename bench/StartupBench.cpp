@@ -3,9 +3,9 @@
 // comes from a fresh process: the program starts itself once per sample.
 #include "FigureLine.h"
 
-#include "platform/Application.h"
-#include "ui/Unit1.h"
-#include "ui/Unit2.h"
+#include "Application.h"
+#include "Unit1.h"
+#include "Unit2.h"
 
 #include <QApplication>
 #include <QFrame>

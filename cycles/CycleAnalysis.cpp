@@ -1,4 +1,4 @@
-#include "cycles/CycleAnalysis.h"
+#include "CycleAnalysis.h"
 
 #include <bitset>
 #include <stdexcept>

@@ -1,7 +1,7 @@
-#include "cycles/CycleCommand.h"
+#include "CycleCommand.h"
 
-#include "cycles/CycleAnalysis.h"
-#include "cycles/CycleReport.h"
+#include "CycleAnalysis.h"
+#include "CycleReport.h"
 
 namespace rundal {
 

@@ -1,4 +1,4 @@
-#include "cycles/CycleReport.h"
+#include "CycleReport.h"
 
 #include <array>
 #include <charconv>

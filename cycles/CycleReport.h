@@ -2,7 +2,7 @@
 // list, and the cycle-length statistics, longest first, loops last.
 #pragma once
 
-#include "cycles/CycleAnalysis.h"
+#include "CycleAnalysis.h"
 
 #include <cstdint>
 #include <string>

@@ -6,8 +6,8 @@
 // text), as Latin-1, and as raw UTF-16 code units, which reaches every code
 // unit, unpaired surrogates and the digits of other scripts included.
 
-#include "tests/support/IntegerTextOracle.h"
-#include "ui/IntegerText.h"
+#include "IntegerTextOracle.h"
+#include "IntegerText.h"
 
 #include <QString>
 

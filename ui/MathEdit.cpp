@@ -1,7 +1,7 @@
-#include "ui/MathEdit.h"
+#include "MathEdit.h"
 
-#include "platform/Alerts.h"
-#include "ui/IntegerText.h"
+#include "Alerts.h"
+#include "IntegerText.h"
 
 namespace {
 
@@ -9,8 +9,8 @@ constexpr char16_t Backspace = 8;
 
 } // namespace
 
-TIntEdit::TIntEdit(QWidget *owner)
-    : TEdit(owner)
+TIntEdit::TIntEdit(QWidget *parent)
+    : TEdit(parent)
 {
     if (const auto value = ParseIntegerText(Text()))
         FLastValidValue = *value;

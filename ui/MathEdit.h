@@ -1,7 +1,7 @@
 // TIntEdit: a single-line field that holds one signed 32-bit integer.
 #pragma once
 
-#include "platform/Edit.h"
+#include "Edit.h"
 
 #include <cstdint>
 
@@ -11,7 +11,7 @@ class TIntEdit : public TEdit {
     Q_PROPERTY(int Value READ Value WRITE SetValue STORED false)
 
 public:
-    explicit TIntEdit(QWidget *owner = nullptr);
+    explicit TIntEdit(QWidget *parent = nullptr);
 
     // The integer in the text. An invalid text is reported in the error box,
     // the field takes the focus, and the last valid value is returned.

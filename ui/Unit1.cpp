@@ -1,10 +1,10 @@
-#include "ui/Unit1.h"
+#include "Unit1.h"
 
-#include "platform/Alerts.h"
-#include "platform/Application.h"
-#include "platform/Memo.h"
-#include "ui/MathEdit.h"
-#include "ui/Unit2.h"
+#include "Alerts.h"
+#include "Application.h"
+#include "Memo.h"
+#include "MathEdit.h"
+#include "Unit2.h"
 #include "ui_Unit1.h"
 
 TForm1 *Form1 = nullptr;
@@ -26,8 +26,8 @@ static void LoadPictures()
     Q_INIT_RESOURCE(pictures);
 }
 
-TForm1::TForm1(QWidget *owner)
-    : TForm(owner)
+TForm1::TForm1(QWidget *parent)
+    : TForm(parent)
     , FUi(std::make_unique<Ui::TForm1>())
 {
     LoadPictures();

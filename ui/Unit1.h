@@ -2,8 +2,8 @@
 // and the buttons for help and close. It hosts the create-cycles command.
 #pragma once
 
-#include "cycles/CycleCommand.h"
-#include "platform/Form.h"
+#include "CycleCommand.h"
+#include "Form.h"
 
 #include <cstdint>
 #include <memory>
@@ -30,7 +30,7 @@ private:
 class TForm1 : public TForm, private rundal::TCycleCommandHost {
     Q_OBJECT
 public:
-    explicit TForm1(QWidget *owner = nullptr);
+    explicit TForm1(QWidget *parent = nullptr);
     ~TForm1() override;
 
 public slots:

@@ -1,7 +1,7 @@
 // The help window: a German explanation of the two result lists.
 #pragma once
 
-#include "platform/Form.h"
+#include "Form.h"
 
 #include <memory>
 
@@ -12,7 +12,7 @@ class TForm2;
 class TForm2 : public TForm {
     Q_OBJECT
 public:
-    explicit TForm2(QWidget *owner = nullptr);
+    explicit TForm2(QWidget *parent = nullptr);
     ~TForm2() override;
 
 public slots:

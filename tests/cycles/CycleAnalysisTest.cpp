@@ -1,7 +1,7 @@
 // The power-cycle analysis, checked against plain number theory for every
 // modulus, against known results for a few moduli, and at its boundaries.
 
-#include "cycles/CycleAnalysis.h"
+#include "CycleAnalysis.h"
 #include "PowerRunPrinting.h"
 
 #include <gtest/gtest.h>

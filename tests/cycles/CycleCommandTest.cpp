@@ -1,7 +1,7 @@
 // The create-cycles command, run against a host that records every call.
 
-#include "cycles/CycleCommand.h"
-#include "cycles/CycleReport.h"
+#include "CycleCommand.h"
+#include "CycleReport.h"
 
 #include <gtest/gtest.h>
 

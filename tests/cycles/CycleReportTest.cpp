@@ -1,7 +1,7 @@
 // The exact text of the cycle list and of the statistics list.
 
-#include "cycles/CycleAnalysis.h"
-#include "cycles/CycleReport.h"
+#include "CycleAnalysis.h"
+#include "CycleReport.h"
 
 #include <gtest/gtest.h>
 

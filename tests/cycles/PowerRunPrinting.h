@@ -1,7 +1,7 @@
 // Readable failure messages for the analysis results.
 #pragma once
 
-#include "cycles/CycleAnalysis.h"
+#include "CycleAnalysis.h"
 
 #include <ostream>
 

@@ -1,4 +1,4 @@
-#include "tests/monkey/MonkeyAction.h"
+#include "MonkeyAction.h"
 
 #include <QRegularExpression>
 

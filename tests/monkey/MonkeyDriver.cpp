@@ -1,10 +1,10 @@
-#include "tests/monkey/MonkeyDriver.h"
+#include "MonkeyDriver.h"
 
-#include "platform/Alerts.h"
-#include "platform/Application.h"
-#include "tests/monkey/MonkeyInput.h"
-#include "tests/monkey/MonkeyXTest.h"
-#include "tests/support/ProgramKit.h"
+#include "Application.h"
+#include "ScreenAlerts.h"
+#include "MonkeyInput.h"
+#include "MonkeyXTest.h"
+#include "ProgramKit.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -67,7 +67,8 @@ public:
     int Beeps = 0;
 
 private:
-    TScreenAlerts FScreen;
+    TScreenAlerts FScreen{[] { return Application()->MainForm(); },
+                          [](const std::function<void()> &loop) { Application()->RunModalLoop(loop); }};
 };
 
 TMonkeyDriver::TMonkeyDriver(bool realKeyboard)

@@ -7,9 +7,9 @@
 // compared with the model.
 #pragma once
 
-#include "tests/monkey/MonkeyAction.h"
-#include "tests/monkey/MonkeyModel.h"
-#include "tests/monkey/MonkeyView.h"
+#include "MonkeyAction.h"
+#include "MonkeyModel.h"
+#include "MonkeyView.h"
 
 #include <QPointer>
 #include <QRect>

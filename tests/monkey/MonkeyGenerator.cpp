@@ -1,4 +1,4 @@
-#include "tests/monkey/MonkeyGenerator.h"
+#include "MonkeyGenerator.h"
 
 namespace monkey {
 

@@ -3,8 +3,8 @@
 // more often closed than not, but every action can come at any time.
 #pragma once
 
-#include "tests/monkey/MonkeyAction.h"
-#include "tests/monkey/MonkeyModel.h"
+#include "MonkeyAction.h"
+#include "MonkeyModel.h"
 
 #include <cstdint>
 #include <random>

@@ -1,4 +1,4 @@
-#include "tests/monkey/MonkeyInput.h"
+#include "MonkeyInput.h"
 
 #include <QCoreApplication>
 #include <QInputMethodEvent>

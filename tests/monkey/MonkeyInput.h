@@ -2,7 +2,7 @@
 // a control now, or put in a window's queue to arrive later.
 #pragma once
 
-#include "tests/monkey/MonkeyAction.h"
+#include "MonkeyAction.h"
 
 class QWidget;
 

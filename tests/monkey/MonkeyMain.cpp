@@ -9,9 +9,9 @@
 // --x11 runs on the X server of $DISPLAY, under its window manager, with key
 // strokes through XTest; otherwise on the offscreen platform.
 
-#include "tests/monkey/MonkeyRun.h"
-#include "tests/monkey/MonkeyXTest.h"
-#include "tests/support/ProgramKit.h"
+#include "MonkeyRun.h"
+#include "MonkeyXTest.h"
+#include "ProgramKit.h"
 
 #include <QElapsedTimer>
 #include <QFile>

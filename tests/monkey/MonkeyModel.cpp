@@ -1,7 +1,7 @@
-#include "tests/monkey/MonkeyModel.h"
+#include "MonkeyModel.h"
 
-#include "tests/support/IntegerTextOracle.h"
-#include "tests/support/ProgramKit.h"
+#include "IntegerTextOracle.h"
+#include "ProgramKit.h"
 
 #include <QGuiApplication>
 

@@ -4,7 +4,7 @@
 // does not), the model splits into both; the program must match one of them.
 #pragma once
 
-#include "tests/monkey/MonkeyAction.h"
+#include "MonkeyAction.h"
 
 #include <QString>
 #include <QStringList>

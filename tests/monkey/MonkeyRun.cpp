@@ -1,7 +1,7 @@
-#include "tests/monkey/MonkeyRun.h"
+#include "MonkeyRun.h"
 
-#include "tests/monkey/MonkeyGenerator.h"
-#include "tests/monkey/MonkeyShrink.h"
+#include "MonkeyGenerator.h"
+#include "MonkeyShrink.h"
 
 namespace monkey {
 

@@ -2,7 +2,7 @@
 // the differences, and the shrunk sequence as a row of the regression table.
 #pragma once
 
-#include "tests/monkey/MonkeyDriver.h"
+#include "MonkeyDriver.h"
 
 #include <QString>
 

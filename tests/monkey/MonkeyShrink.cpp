@@ -1,4 +1,4 @@
-#include "tests/monkey/MonkeyShrink.h"
+#include "MonkeyShrink.h"
 
 namespace monkey {
 

@@ -3,7 +3,7 @@
 // candidate replayed from the program's state at start.
 #pragma once
 
-#include "tests/monkey/MonkeyAction.h"
+#include "MonkeyAction.h"
 
 #include <functional>
 #include <vector>

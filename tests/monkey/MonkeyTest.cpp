@@ -2,10 +2,10 @@
 // actions on the real main window, every step compared with the model, and
 // the shrunk sequences of past findings replayed as regression rows.
 
-#include "tests/monkey/MonkeyGenerator.h"
-#include "tests/monkey/MonkeyRun.h"
-#include "tests/support/ProgramKit.h"
-#include "tests/support/TestSupport.h"
+#include "MonkeyGenerator.h"
+#include "MonkeyRun.h"
+#include "ProgramKit.h"
+#include "TestSupport.h"
 
 #include <cstdio>
 

@@ -1,6 +1,6 @@
-#include "tests/monkey/MonkeyView.h"
+#include "MonkeyView.h"
 
-#include "tests/support/ProgramKit.h"
+#include "ProgramKit.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -2,7 +2,7 @@
 // top, and the state that the model is compared with.
 #pragma once
 
-#include "tests/monkey/MonkeyModel.h"
+#include "MonkeyModel.h"
 
 #include <QPointer>
 #include <QRect>

@@ -1,4 +1,4 @@
-#include "tests/monkey/MonkeyXTest.h"
+#include "MonkeyXTest.h"
 
 #include <QCoreApplication>
 #include <QEvent>

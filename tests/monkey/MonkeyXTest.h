@@ -3,7 +3,7 @@
 // as a keyboard's do, through the window manager's focus and the keymap.
 #pragma once
 
-#include "tests/monkey/MonkeyAction.h"
+#include "MonkeyAction.h"
 
 namespace monkey {
 

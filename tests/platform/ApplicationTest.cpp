@@ -1,13 +1,15 @@
 // The application object's title, its texts for errors, its safety net around
 // event handlers, and the real message boxes as a person sees them.
-#include "tests/support/TestSupport.h"
+#include "TestSupport.h"
 
-#include "platform/Controls.h"
-#include "platform/Edit.h"
-#include "platform/ErrorTexts.h"
-#include "platform/Form.h"
-#include "platform/ProgramTitle.h"
-#include "ui/MathEdit.h"
+#include "Alerts.h"
+#include "Controls.h"
+#include "Edit.h"
+#include "ErrorTexts.h"
+#include "Form.h"
+#include "MessageBox.h"
+#include "ProgramTitle.h"
+#include "MathEdit.h"
 
 #include <QAbstractButton>
 #include <QApplication>

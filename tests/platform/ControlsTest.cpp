@@ -1,11 +1,11 @@
 // The edit control's two hooks and events, the memo's line list and the
 // bitmap button's picture, driven by real key and mouse events.
-#include "tests/support/TestSupport.h"
+#include "TestSupport.h"
 
-#include "platform/BitBtn.h"
-#include "platform/Edit.h"
-#include "platform/Form.h"
-#include "platform/Memo.h"
+#include "BitBtn.h"
+#include "Edit.h"
+#include "Form.h"
+#include "Memo.h"
 
 #include <QApplication>
 #include <QClipboard>

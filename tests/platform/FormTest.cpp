@@ -1,13 +1,13 @@
 // What the windows rely on from their form: Enter pressing the default button
 // where the focused control does not take it, Escape pressing nothing, Tab
 // leaving a memo, and modal showing that blocks the other windows.
-#include "tests/support/TestSupport.h"
+#include "TestSupport.h"
 
-#include "platform/Controls.h"
-#include "platform/Edit.h"
-#include "platform/Form.h"
-#include "platform/Memo.h"
-#include "ui/MathEdit.h"
+#include "Controls.h"
+#include "Edit.h"
+#include "Form.h"
+#include "Memo.h"
+#include "MathEdit.h"
 
 #include <QApplication>
 #include <QTimer>

@@ -1,11 +1,11 @@
 // The integer field: its text syntax, its key filter with real key events, and
 // what a read of Value does on a valid and on an invalid text.
-#include "tests/support/KnownIntegerTexts.h"
-#include "tests/support/TestSupport.h"
+#include "KnownIntegerTexts.h"
+#include "TestSupport.h"
 
-#include "platform/Form.h"
-#include "ui/IntegerText.h"
-#include "ui/MathEdit.h"
+#include "Form.h"
+#include "IntegerText.h"
+#include "MathEdit.h"
 
 #include <QApplication>
 #include <QClipboard>

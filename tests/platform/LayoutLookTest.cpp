@@ -1,11 +1,11 @@
 // What the layouts bring along besides positions: the font they are laid out
 // for, which an installed face stands in for, and their XPM pictures.
-#include "tests/support/TestSupport.h"
+#include "TestSupport.h"
 
-#include "platform/Controls.h"
-#include "platform/Form.h"
-#include "platform/Memo.h"
-#include "platform/XpmPictures.h"
+#include "Controls.h"
+#include "Form.h"
+#include "Memo.h"
+#include "XpmPictures.h"
 
 #include <QFontInfo>
 #include <QImage>

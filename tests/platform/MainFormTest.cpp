@@ -1,9 +1,9 @@
 // Closing the main window ends the program's event loop. Each way of closing
 // ends the loop for good, so ctest runs each in a process of its own.
-#include "tests/support/TestSupport.h"
+#include "TestSupport.h"
 
-#include "platform/Controls.h"
-#include "platform/Form.h"
+#include "Controls.h"
+#include "Form.h"
 
 #include <QTimer>
 #include <QVBoxLayout>

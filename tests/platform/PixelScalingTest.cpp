@@ -2,11 +2,11 @@
 // A bitmap button draws its picture pixel for pixel, every picture pixel a
 // block of whole screen pixels, and its press offset scales with it; the
 // program icon is enlarged the same way.
-#include "tests/support/TestSupport.h"
+#include "TestSupport.h"
 
-#include "platform/BitBtn.h"
-#include "platform/Form.h"
-#include "platform/PixelScaling.h"
+#include "BitBtn.h"
+#include "Form.h"
+#include "PixelScaling.h"
 
 #include <QImage>
 #include <QSet>

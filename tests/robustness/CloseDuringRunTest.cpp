@@ -3,9 +3,9 @@
 // back in its event loop. Ending the loop is final for the application
 // object, so this scenario has an executable of its own.
 
-#include "tests/robustness/WaitingInput.h"
-#include "tests/support/ProgramKit.h"
-#include "tests/support/TestSupport.h"
+#include "WaitingInput.h"
+#include "ProgramKit.h"
+#include "TestSupport.h"
 
 #include <QCloseEvent>
 #include <QTimer>

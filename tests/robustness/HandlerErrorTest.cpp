@@ -3,9 +3,9 @@
 // changed, and the program takes input again, so that the next run repairs the
 // lists.
 
-#include "tests/robustness/WaitingInput.h"
-#include "tests/support/ProgramKit.h"
-#include "tests/support/TestSupport.h"
+#include "WaitingInput.h"
+#include "ProgramKit.h"
+#include "TestSupport.h"
 
 #include <any>
 #include <bitset>

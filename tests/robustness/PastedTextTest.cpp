@@ -2,8 +2,8 @@
 // window, then the command pressed. The field must refuse it in one error box,
 // keep it, and the lists must keep what the last valid run put there.
 
-#include "tests/support/ProgramKit.h"
-#include "tests/support/TestSupport.h"
+#include "ProgramKit.h"
+#include "TestSupport.h"
 
 #include <QMessageBox>
 #include <QTimer>

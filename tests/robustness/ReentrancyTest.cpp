@@ -3,9 +3,9 @@
 // input waiting there must be handled only after the command has finished, so
 // that a second run never interleaves its lines with the first.
 
-#include "tests/robustness/WaitingInput.h"
-#include "tests/support/ProgramKit.h"
-#include "tests/support/TestSupport.h"
+#include "WaitingInput.h"
+#include "ProgramKit.h"
+#include "TestSupport.h"
 
 #include <QTimer>
 

@@ -2,9 +2,9 @@
 // every kind, each checked against the model of the field and a fresh
 // computation of the lists. bench/ runs the same soak longer, with figures.
 
-#include "tests/support/MainWindowSoak.h"
-#include "tests/support/ProgramKit.h"
-#include "tests/support/TestSupport.h"
+#include "MainWindowSoak.h"
+#include "ProgramKit.h"
+#include "TestSupport.h"
 
 using namespace kit;
 

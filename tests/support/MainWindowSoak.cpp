@@ -1,8 +1,8 @@
-#include "tests/support/MainWindowSoak.h"
+#include "MainWindowSoak.h"
 
-#include "cycles/CycleAnalysis.h"
-#include "cycles/CycleCommand.h"
-#include "tests/support/IntegerTextOracle.h"
+#include "CycleAnalysis.h"
+#include "CycleCommand.h"
+#include "IntegerTextOracle.h"
 
 #include <array>
 #include <string_view>

@@ -4,8 +4,8 @@
 // computation of the lists. Shared by the soak test and the soak benchmark.
 #pragma once
 
-#include "tests/support/ProgramKit.h"
-#include "tests/support/TestSupport.h"
+#include "ProgramKit.h"
+#include "TestSupport.h"
 
 #include <QStringList>
 

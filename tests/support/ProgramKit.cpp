@@ -1,7 +1,7 @@
-#include "tests/support/ProgramKit.h"
+#include "ProgramKit.h"
 
-#include "cycles/CycleReport.h"
-#include "tests/support/TestSupport.h"
+#include "CycleReport.h"
+#include "TestSupport.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -4,14 +4,14 @@
 // gives them.
 #pragma once
 
-#include "platform/Application.h"
-#include "platform/BitBtn.h"
-#include "platform/Controls.h"
-#include "platform/Memo.h"
-#include "ui/IntegerText.h"
-#include "ui/MathEdit.h"
-#include "ui/Unit1.h"
-#include "ui/Unit2.h"
+#include "Application.h"
+#include "BitBtn.h"
+#include "Controls.h"
+#include "Memo.h"
+#include "IntegerText.h"
+#include "MathEdit.h"
+#include "Unit1.h"
+#include "Unit2.h"
 
 #include <QStringList>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "tests/support/TestSupport.h"
+#include "TestSupport.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>

@@ -3,9 +3,9 @@
 // suite under the program's own application object.
 #pragma once
 
-#include "platform/Alerts.h"
-#include "platform/Application.h"
-#include "tests/support/WidgetSuite.h"
+#include "Application.h"
+#include "UserAlerts.h"
+#include "WidgetSuite.h"
 
 #include <QList>
 #include <QTest>

@@ -1,7 +1,7 @@
-#include "tests/support/WidgetSuite.h"
+#include "WidgetSuite.h"
 
-#include "platform/Application.h"
-#include "tests/support/TestSupport.h"
+#include "Application.h"
+#include "TestSupport.h"
 
 #include <QApplication>
 #include <QRegularExpression>

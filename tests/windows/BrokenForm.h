@@ -1,7 +1,7 @@
 // A window whose construction fails, as when its stored layout cannot be read.
 #pragma once
 
-#include "platform/Form.h"
+#include "Form.h"
 
 #include <stdexcept>
 

@@ -1,8 +1,8 @@
 // Keyboard focus can be seen on every control that takes it: each control,
 // reached with Tab, looks different from the same control without the focus,
 // and a focused list draws a frame in the style's focus colour.
-#include "tests/support/ProgramKit.h"
-#include "tests/support/TestSupport.h"
+#include "ProgramKit.h"
+#include "TestSupport.h"
 
 #include <QApplication>
 #include <QImage>

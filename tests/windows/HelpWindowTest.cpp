@@ -1,7 +1,7 @@
 // The help window: its text and layout, modal showing from the main window's
 // help button, every way of closing it, and what it keeps between showings.
-#include "tests/support/ProgramKit.h"
-#include "tests/support/TestSupport.h"
+#include "ProgramKit.h"
+#include "TestSupport.h"
 
 #include <QApplication>
 

@@ -1,8 +1,8 @@
 // The main window through real key and mouse events: the road of one press of
 // "Zyklen erstellen", refused and invalid input, the keyboard, the stored
 // layout, and an error escaping a handler.
-#include "tests/support/ProgramKit.h"
-#include "tests/support/TestSupport.h"
+#include "ProgramKit.h"
+#include "TestSupport.h"
 
 #include <QClipboard>
 #include <QFontInfo>

@@ -2,8 +2,8 @@
 // the path: the accessibility interface's press and text edits, events sent or
 // posted to its controls. Once the help window is closed, the same path acts,
 // so each row shows that it reaches the control at all.
-#include "tests/support/ProgramKit.h"
-#include "tests/support/TestSupport.h"
+#include "ProgramKit.h"
+#include "TestSupport.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>

@@ -1,8 +1,8 @@
 // Undo and redo in the three text areas, through real keys and the real
 // context menu: what the program wrote there (a run's lines, the help text) is
 // its output and stays; the user's own typing after it is undone as usual.
-#include "tests/support/ProgramKit.h"
-#include "tests/support/TestSupport.h"
+#include "ProgramKit.h"
+#include "TestSupport.h"
 
 #include <QApplication>
 #include <QMenu>

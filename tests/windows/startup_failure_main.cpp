@@ -1,8 +1,8 @@
 // Starts exactly as the program does, except that the second window cannot be
 // built: the start-up failure box shows, and after OK the exit code is 1.
-#include "platform/Application.h"
-#include "tests/windows/BrokenForm.h"
-#include "ui/Unit1.h"
+#include "Application.h"
+#include "BrokenForm.h"
+#include "Unit1.h"
 
 int main(int argc, char *argv[])
 {

@@ -1,0 +1,66 @@
+#include "Accessibility.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QWidget>
+
+namespace {
+
+// A caption such as "Modul : ", read by its words alone: the colon only
+// parts caption and control on screen, and a screen reader would speak it
+// ("Modul colon text").
+class TAccessibleCaption : public QAccessibleWidget {
+public:
+    explicit TAccessibleCaption(QLabel *label)
+        : QAccessibleWidget(label, QAccessible::StaticText)
+    {
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind != QAccessible::Name)
+            return QAccessibleWidget::text(kind);
+        const auto *label = static_cast<const QLabel *>(widget());
+        if (!label->accessibleName().isEmpty())
+            return label->accessibleName();
+        static const QRegularExpression separator(QStringLiteral("\\s*:?\\s*$"));
+        return label->text().remove(separator);
+    }
+
+    // The control that the caption names, as Qt's own labels report it.
+    QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override
+    {
+        auto found = QAccessibleWidget::relations(match);
+        const auto *label = static_cast<const QLabel *>(widget());
+        if ((match & QAccessible::Labelled) && label->buddy())
+            if (QAccessibleInterface *control = QAccessible::queryAccessibleInterface(label->buddy()))
+                found.append({control, QAccessible::Labelled});
+        return found;
+    }
+};
+
+QAccessibleInterface *AccessibleOwnControl(const QString &className, QObject *object)
+{
+    auto *widget = qobject_cast<QWidget *>(object);
+    if (!widget)
+        return nullptr;
+    // Qt sees a form as a plain widget ("filler") and a panel as a frame,
+    // which screen readers announce as a window.
+    if (className == QLatin1String("TForm"))
+        return new QAccessibleWidget(widget, QAccessible::Window);
+    if (className == QLatin1String("TPanel"))
+        return new QAccessibleWidget(widget, QAccessible::Pane);
+    if (className == QLatin1String("TLabel"))
+        return new TAccessibleCaption(static_cast<QLabel *>(widget));
+    return nullptr;
+}
+
+} // namespace
+
+void InstallAccessibleRoles()
+{
+    QAccessible::installFactory(AccessibleOwnControl);
+}

@@ -1,0 +1,18 @@
+#include "WaylandParent.h"
+
+#include <QGuiApplication>
+#include <QWidget>
+#include <QWindow>
+
+void NameMainWindowAsParent(QWidget &dialog, QWidget *mainWindow)
+{
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return;
+    if (!mainWindow || mainWindow == &dialog)
+        return;
+    // The native windows must exist to hold the link; it reaches the
+    // compositor when the dialog is shown.
+    mainWindow->winId();
+    dialog.winId();
+    dialog.windowHandle()->setTransientParent(mainWindow->windowHandle());
+}

@@ -1,0 +1,113 @@
+#include "Application.h"
+
+#include "Accessibility.h"
+#include "ErrorTexts.h"
+#include "Modality.h"
+#include "PixelScaling.h"
+#include "ProgramTitle.h"
+#include "XpmPictures.h"
+
+#include <QIcon>
+#include <QWidget>
+
+TApplication *Application()
+{
+    return qobject_cast<TApplication *>(QCoreApplication::instance());
+}
+
+TApplication::TApplication(int &argc, char **argv)
+    : QApplication(argc, argv)
+    , FTitle(TitleFromFileName(ProgramFileName()))
+{
+    // Closing the main window ends the program, whatever else is open.
+    setQuitOnLastWindowClosed(false);
+    setApplicationName(FTitle);
+    // The app id under which Wayland desktops find the program's desktop
+    // entry and icon; the installed entry carries the same name.
+    setDesktopFileName(QStringLiteral("de.rundal.Rundal"));
+    setWindowIcon(PixelIcon(XpmPicture(":/MAINICON")));
+    InstallAccessibleRoles();
+    FLayoutFonts.Install();
+    FTranslations.Install(*this);
+}
+
+TApplication::~TApplication()
+{
+    FForms.DestroyAll();
+}
+
+void TApplication::Run()
+{
+    if (MainForm() && !FTerminated)
+        MainForm()->show();
+    if (!FTerminated)
+        exec();
+}
+
+void TApplication::Terminate()
+{
+    FTerminated = true;
+    quit();
+}
+
+void TApplication::EndSession()
+{
+    // The end of the desktop session ends the program at once and normally,
+    // from whatever loop runs: the main loop, a modal window's, or the
+    // start-up failure box's, which runs before the main loop ever started.
+    FTerminated = true;
+    exit(0);
+}
+
+void TApplication::ProcessMessages()
+{
+    const TInputHold hold(FHeldInput, TInputHold::Hold);
+    processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void TApplication::RunModalLoop(const std::function<void()> &loop)
+{
+    if (FTerminated)
+        return;
+    const TInputHold lifted(FHeldInput, TInputHold::Pass);
+    loop();
+}
+
+void TApplication::RunHandler(const std::function<void()> &handler)
+{
+    try {
+        handler();
+    } catch (...) {
+        ShowHandlerError(std::current_exception());
+    }
+}
+
+bool TApplication::notify(QObject *receiver, QEvent *event)
+{
+    if (FHeldInput.HoldBack(receiver, event) || IsInputForBlockedWindow(receiver, event)
+        || FLayoutFonts.HandOver(receiver, event))
+        return true;
+    // Last line of defence for an error that no handler wrapper caught.
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        ShowHandlerError(std::current_exception());
+        return true;
+    }
+}
+
+void TApplication::ShowHandlerError(const std::exception_ptr &error)
+{
+    const TErrorDescription description = DescribeError(error);
+    Alerts().ShowMessage(
+        {TMessageKind::mkHandlerError, FTitle, HandlerErrorText(description.Message)});
+}
+
+int TApplication::ShowStartupFailure(const std::exception_ptr &error)
+{
+    const TErrorDescription description = DescribeError(error);
+    const QString text = StartupFailureText(description.TypeName, ProgramFileName(),
+                                            description.Address, description.Message);
+    Alerts().ShowMessage({TMessageKind::mkStartupFailure, QStringLiteral("Anwendungsfehler"), text});
+    return ExitCodeStartupFailure;
+}

@@ -1,0 +1,130 @@
+#include "Form.h"
+
+#include "Application.h"
+#include "LastFrame.h"
+#include "WaylandParent.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QPushButton>
+
+bool IsPlainEnter(const QKeyEvent *event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const auto held = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    return enter && held == Qt::NoModifier;
+}
+
+TForm::TForm(QWidget *parent)
+    : QWidget(parent, Qt::Window)
+{
+}
+
+TForm::~TForm() = default;
+
+QPushButton *TForm::DefaultButton() const
+{
+    const auto buttons = findChildren<QPushButton *>();
+    for (QPushButton *button : buttons)
+        if (button->isDefault() && button->window() == this)
+            return button;
+    return nullptr;
+}
+
+int TForm::ShowModal()
+{
+    // Shown modally already, whatever path asked again: no second loop. And
+    // once the program is ending, no window opens any more.
+    if (FModalLoop)
+        return mrNone;
+    if (Application()->Terminated())
+        return mrCancel;
+    FModalResult = mrNone;
+    // The window that was active before gets the keyboard back afterwards.
+    const QPointer<QWidget> previouslyActive = QApplication::activeWindow();
+    setWindowModality(Qt::ApplicationModal);
+    NameMainWindowAsParent(*this, Application()->MainForm());
+    show();
+    raise();
+    activateWindow();
+
+    QEventLoop loop;
+    FModalLoop = &loop;
+    Application()->RunModalLoop([&loop] { loop.exec(QEventLoop::DialogExec); });
+    FModalLoop = nullptr;
+
+    hide();
+    setWindowModality(Qt::NonModal);
+    if (previouslyActive && previouslyActive != this && previouslyActive->isVisible())
+        previouslyActive->activateWindow();
+    return FModalResult;
+}
+
+void TForm::setVisible(bool visible)
+{
+    if (!visible)
+        AwaitLastFrame(*this);
+    QWidget::setVisible(visible);
+}
+
+void TForm::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    if (FModalLoop) {
+        FModalResult = mrCancel;
+        FModalLoop->exit();
+    } else if (Application() && Application()->MainForm() == this) {
+        Application()->Terminate();
+    }
+}
+
+void TForm::keyPressEvent(QKeyEvent *event)
+{
+    // Reaches the window when the focused control does not take Enter itself.
+    if (IsPlainEnter(event)) {
+        if (QPushButton *button = DefaultButton(); button && button->isVisible() && button->isEnabled()) {
+            button->click();
+            event->accept();
+            return;
+        }
+    }
+    // No cancel button: Escape, like every other key, presses nothing.
+    event->ignore();
+}
+
+void TForm::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    ArrangeAlignedControls();
+}
+
+void TForm::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    ArrangeAlignedControls();
+}
+
+void TForm::ArrangeAlignedControls()
+{
+    QRect free = rect();
+    QWidget *client = nullptr;
+    const auto children = findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    for (QWidget *child : children) {
+        const QString align = child->property("Align").toString();
+        if (align == QLatin1String("alTop")) {
+            child->setGeometry(free.left(), free.top(), free.width(), child->height());
+            free.setTop(free.top() + child->height());
+        } else if (align == QLatin1String("alBottom")) {
+            child->setGeometry(free.left(), free.bottom() + 1 - child->height(), free.width(),
+                               child->height());
+            free.setBottom(free.bottom() - child->height());
+        } else if (align == QLatin1String("alClient")) {
+            client = child;
+        }
+    }
+    if (client)
+        client->setGeometry(free);
+}
