@@ -3,11 +3,7 @@
 // text into plain QPlainTextEdits of the same sizes.
 #include "FigureLine.h"
 
-#include "Application.h"
-#include "Memo.h"
-#include "MathEdit.h"
-#include "Unit1.h"
-#include "Unit2.h"
+#include "ProgramKit.h"
 
 #include <QPlainTextEdit>
 #include <QTest>
@@ -61,21 +57,11 @@ double Median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-} // namespace
-
-int main(int argc, char *argv[])
+int MeasurePresses(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    TApplication application(argc, argv);
-    application.CreateForm(Form1);
-    application.CreateForm(Form2);
-    Form1->show();
-    if (!QTest::qWaitForWindowExposed(Form1))
-        return 1;
-    auto *field = Form1->findChild<TIntEdit *>(QStringLiteral("IntEdit1"));
-    auto *cycles = Form1->findChild<TMemo *>(QStringLiteral("Memo1"));
-    auto *statistics = Form1->findChild<TMemo *>(QStringLiteral("Memo2"));
+    TIntEdit *field = kit::ModulusField();
+    TMemo *cycles = kit::CycleMemo();
+    TMemo *statistics = kit::StatisticsMemo();
     field->setFocus();
     QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(field, QStringLiteral("251"));
@@ -131,4 +117,11 @@ int main(int argc, char *argv[])
     PrintFigureLine("one press for n = 251, until painted", FormatMilliseconds(program), FormatMilliseconds(plain),
                     program / plain, "1.50");
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    return kit::RunWithProgram(argc, argv, [argc, argv] { return MeasurePresses(argc, argv); });
 }

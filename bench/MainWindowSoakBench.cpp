@@ -47,20 +47,8 @@ TMemory ReadMemory()
     return memory;
 }
 
-} // namespace
-
-int main(int argc, char *argv[])
+int Soak(int runs, int warmUpRuns)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    TApplication application(argc, argv);
-    const int runs = argc > 1 ? QByteArray(argv[1]).toInt() : 2000;
-    constexpr int warmUpRuns = 100;
-    if (runs <= warmUpRuns || !StartProgram()) {
-        std::fprintf(stderr, "usage: %s [runs > %d]; the main window must come up\n", argv[0],
-                     warmUpRuns);
-        return 2;
-    }
 
     TMainWindowSoak soak(2024);
     QElapsedTimer clock;
@@ -100,4 +88,17 @@ int main(int argc, char *argv[])
     for (const QString &failure : figures.FirstFailures)
         std::printf("  %s\n", qPrintable(failure));
     return figures.Failures == 0 ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const int runs = argc > 1 ? QByteArray(argv[1]).toInt() : 2000;
+    constexpr int warmUpRuns = 100;
+    if (runs <= warmUpRuns) {
+        std::fprintf(stderr, "usage: %s [runs > %d]\n", argv[0], warmUpRuns);
+        return 2;
+    }
+    return RunWithProgram(argc, argv, [runs] { return Soak(runs, warmUpRuns); });
 }

@@ -48,32 +48,9 @@ int Replay(TMonkeyDriver &driver, const QString &path)
     return 1;
 }
 
-} // namespace
-
-int main(int argc, char *argv[])
+int RunMonkey(bool realX)
 {
-    const bool realX = argc > 1 && qstrcmp(argv[1], "--x11") == 0;
-    if (realX) {
-        qputenv("QT_QPA_PLATFORM", "xcb");
-        if (!PrepareRealKeyboard()) {
-            std::fprintf(stderr, "no X server on $DISPLAY\n");
-            return 2;
-        }
-    } else if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    TApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments().mid(realX ? 2 : 1);
-    if (arguments.isEmpty()) {
-        std::fprintf(stderr, "usage: rundal_monkey [--x11] SECONDS [FIRST_SEED] [ACTIONS_PER_SEED]\n"
-                             "       rundal_monkey [--x11] --seed SEED [ACTIONS_PER_SEED]\n"
-                             "       rundal_monkey [--x11] --replay FILE\n");
-        return 2;
-    }
-    if (!kit::StartProgram()) {
-        std::fprintf(stderr, "the main window did not become active\n");
-        return 2;
-    }
     TMonkeyDriver driver(realX);
     if (arguments[0] == QStringLiteral("--replay") && arguments.size() == 2)
         return Replay(driver, arguments[1]);
@@ -109,4 +86,25 @@ int main(int argc, char *argv[])
     std::printf("%lld actions in %.0f s (%.1f actions per second), %d seeds tried, %d findings\n", actions,
                 elapsed, elapsed > 0 ? double(actions) / elapsed : 0.0, seeds, findings);
     return findings == 0 ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const bool realX = argc > 1 && qstrcmp(argv[1], "--x11") == 0;
+    if (realX) {
+        qputenv("QT_QPA_PLATFORM", "xcb");
+        if (!PrepareRealKeyboard()) {
+            std::fprintf(stderr, "no X server on $DISPLAY\n");
+            return 2;
+        }
+    }
+    if (argc <= (realX ? 2 : 1)) {
+        std::fprintf(stderr, "usage: rundal_monkey [--x11] SECONDS [FIRST_SEED] [ACTIONS_PER_SEED]\n"
+                             "       rundal_monkey [--x11] --seed SEED [ACTIONS_PER_SEED]\n"
+                             "       rundal_monkey [--x11] --replay FILE\n");
+        return 2;
+    }
+    return kit::RunWithProgram(argc, argv, [realX] { return RunMonkey(realX); });
 }

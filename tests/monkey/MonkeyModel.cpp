@@ -1,13 +1,12 @@
 #include "MonkeyModel.h"
 
-#include "IntegerTextOracle.h"
+#include "PressModel.h"
 #include "ProgramKit.h"
 
 #include <QGuiApplication>
 
 #include <algorithm>
 #include <map>
-#include <string_view>
 #include <utility>
 
 namespace monkey {
@@ -16,12 +15,24 @@ namespace {
 
 using TTop = TObservedState::TTop;
 
-const QStringList MainTabOrder = {
-    QStringLiteral("Form1.Memo1"),          QStringLiteral("Form1.Memo2"),
-    QStringLiteral("Form1.IntEdit1"),       QStringLiteral("Form1.BtnCreateCycls"),
-    QStringLiteral("Form1.BtnClose"),       QStringLiteral("Form1.BtnHelp"),
-};
-const QStringList HelpTabOrder = {QStringLiteral("Form2.Memo1"), QStringLiteral("Form2.BtnClose")};
+// The windows' tab orders as their layouts build them, as targets ("Form1.Memo1").
+QStringList TabOrderOf(const QString &windowName, const QWidget *window)
+{
+    QStringList order;
+    for (const QString &name : kit::TabOrder(window))
+        order.append(windowName + u'.' + name);
+    return order;
+}
+const QStringList &MainTabOrder()
+{
+    static const QStringList order = TabOrderOf(QStringLiteral("Form1"), Form1);
+    return order;
+}
+const QStringList &HelpTabOrder()
+{
+    static const QStringList order = TabOrderOf(QStringLiteral("Form2"), Form2);
+    return order;
+}
 
 const QString Field = QStringLiteral("Form1.IntEdit1");
 const QString StatisticsList = QStringLiteral("Form1.Memo2");
@@ -33,10 +44,9 @@ QStringList LinesOf(const QString &text)
     return text.isEmpty() ? QStringList() : text.split(u'\n');
 }
 
-std::optional<std::int32_t> ReadInteger(const QString &text)
+TExpectedBox ExpectedBox(const TMessage &message)
 {
-    return rundal::oracle::ReadIntegerText(
-        std::u16string_view(QStringView(text).utf16(), std::size_t(text.size())));
+    return {message.Kind == TMessageKind::mkError, message.Caption, message.Text};
 }
 
 const kit::TLists &Report(std::int32_t modulus)
@@ -140,8 +150,7 @@ void TMonkeyModel::SetFieldText(const QString &text)
     if (text == FText)
         return;
     FText = text;
-    if (const auto value = ReadInteger(text))
-        FLastValid = *value;
+    FLastValid = kit::LastValidValueAfter(text, FLastValid);
     FFieldHistory.removeAll(text);
     FFieldHistory.append(text);
     while (FFieldHistory.size() > 12)
@@ -251,10 +260,9 @@ void TMonkeyModel::TypeIntoField(QChar typed, const TObservedState &before)
 
 void TMonkeyModel::Press()
 {
-    const auto value = ReadInteger(FText);
+    const auto value = kit::ReadFieldText(FText);
     if (!value) {
-        FBox = TExpectedBox{true, QStringLiteral("Fehler"),
-                            u'"' + FText + QStringLiteral("\" stellt keine gültige Integerzahl dar.")};
+        FBox = ExpectedBox(kit::FieldErrorFor(FText));
         FBoxGoesOn = true;
         return;
     }
@@ -265,10 +273,8 @@ void TMonkeyModel::Press()
 
 void TMonkeyModel::GoOnWith(std::int32_t modulus)
 {
-    if (modulus <= 0) {
-        FBox = TExpectedBox{false, FTitle, QStringLiteral("Der Modul muss positiv sein!")};
-    } else if (modulus > 255) {
-        FBox = TExpectedBox{false, FTitle, QStringLiteral("Dieses Programm kann nur Module < 256 untersuchen!")};
+    if (const auto notice = kit::NoticeFor(modulus, FTitle)) {
+        FBox = ExpectedBox(*notice);
     } else {
         const kit::TLists &report = Report(modulus);
         FCycleLines = report.CycleLines;
@@ -301,7 +307,7 @@ void TMonkeyModel::ShowHelp()
 void TMonkeyModel::TabFrom(bool forward)
 {
     const bool help = Top() == TTop::Help;
-    const QStringList &order = help ? HelpTabOrder : MainTabOrder;
+    const QStringList &order = help ? HelpTabOrder() : MainTabOrder();
     QString &focus = help ? FHelpFocus : FMainFocus;
     const qsizetype at = order.indexOf(focus);
     if (at < 0) {

@@ -1,6 +1,7 @@
 // The application object's title, its texts for errors, its safety net around
 // event handlers, and the real message boxes as a person sees them.
 #include "TestSupport.h"
+#include "ProgramTexts.h"
 
 #include "Alerts.h"
 #include "Controls.h"
@@ -294,7 +295,7 @@ void TApplicationTest::realErrorBox_fromAnInvalidField()
 
     QCOMPARE(value, 21);
     QCOMPARE(look.Caption, QStringLiteral("Fehler"));
-    QCOMPARE(look.Text, QStringLiteral("\"21a\" stellt keine gültige Integerzahl dar."));
+    QCOMPARE(look.Text, InvalidIntegerTextMessage(QStringLiteral("21a")));
     QCOMPARE(look.Icon, QMessageBox::Critical);
     QCOMPARE(look.ButtonTexts, QStringList{"OK"});
     QVERIFY(look.OkIsDefaultAndEscape);
@@ -314,10 +315,10 @@ void TApplicationTest::realNoticeBox_hasNoIconAndTheProgramTitle()
 {
     TBoxLook look;
     WhenModalBoxShows([&look](QWidget *box) { look = LookOf(box); });
-    ShowMessage(QStringLiteral("Der Modul muss positiv sein!"));
+    ShowMessage(kit::NoticeNotPositive());
 
     QCOMPARE(look.Caption, Application()->Title());
-    QCOMPARE(look.Text, QStringLiteral("Der Modul muss positiv sein!"));
+    QCOMPARE(look.Text, kit::NoticeNotPositive());
     QCOMPARE(look.Icon, QMessageBox::NoIcon);
     QCOMPARE(look.ButtonTexts, QStringList{"OK"});
     QVERIFY(look.OkIsDefaultAndEscape);
@@ -326,7 +327,7 @@ void TApplicationTest::realNoticeBox_hasNoIconAndTheProgramTitle()
 
 void TApplicationTest::realBox_wrapsALongMessage()
 {
-    const QString longText = QStringLiteral("Dieses Programm kann nur Module < 256 untersuchen! ").repeated(8);
+    const QString longText = (kit::NoticeTooLarge() + u' ').repeated(8);
     bool wrapped = false;
     int boxWidth = 0;
     WhenModalBoxShows([&wrapped, &boxWidth](QWidget *box) {
@@ -484,10 +485,10 @@ void TApplicationTest::realBox_ctrlCCopiesCaptionTextAndButton()
         copied = QGuiApplication::clipboard()->text();
         QVERIFY(box->isVisible()); // copying does not close the box
     });
-    ShowErrorBox(QStringLiteral("\"x\" stellt keine gültige Integerzahl dar."));
+    ShowErrorBox(InvalidIntegerTextMessage(QStringLiteral("x")));
 
     const qsizetype caption = copied.indexOf(QStringLiteral("\nFehler\n"));
-    const qsizetype text = copied.indexOf(QStringLiteral("\n\"x\" stellt keine gültige Integerzahl dar.\n"));
+    const qsizetype text = copied.indexOf(u'\n' + InvalidIntegerTextMessage(QStringLiteral("x")) + u'\n');
     const qsizetype button = copied.indexOf(QStringLiteral("\nOK"));
     QVERIFY2(caption >= 0 && text > caption && button > text, qPrintable(copied));
 }

@@ -1,6 +1,7 @@
 // The integer field: its text syntax, its key filter with real key events, and
 // what a read of Value does on a valid and on an invalid text.
 #include "KnownIntegerTexts.h"
+#include "ProgramTexts.h"
 #include "TestSupport.h"
 
 #include "Form.h"
@@ -493,7 +494,7 @@ void TIntEditTest::value_onInvalidText_reportsItAndFocusesTheField()
 
     QCOMPARE(alerts.Messages.size(), 1);
     QCOMPARE(alerts.Messages.front().Kind, TMessageKind::mkError);
-    QCOMPARE(alerts.Messages.front().Caption, QStringLiteral("Fehler"));
+    QCOMPARE(alerts.Messages.front().Caption, kit::ErrorCaption);
     QCOMPARE(alerts.Messages.front().Text, message);
     // The field takes the focus once the box has been closed.
     QCOMPARE(focusWhileShowing, window.Other);

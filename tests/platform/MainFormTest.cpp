@@ -5,10 +5,7 @@
 #include "Controls.h"
 #include "Form.h"
 
-#include <QTimer>
 #include <QVBoxLayout>
-
-#include <functional>
 
 namespace {
 
@@ -34,22 +31,6 @@ public:
 // The windows, owned by the application object, as the program holds them.
 TClosingForm *MainWindow = nullptr;
 TClosingForm *OtherWindow = nullptr;
-
-// Runs the event loop with `closeIt` queued; false when the loop did not end.
-bool RunUntilClosed(const std::function<void()> &closeIt)
-{
-    bool timedOut = false;
-    QTimer::singleShot(0, MainWindow, [closeIt] { closeIt(); });
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [&timedOut] {
-        timedOut = true;
-        QCoreApplication::exit(3);
-    });
-    watchdog.start(10000);
-    Application()->Run();
-    return !timedOut;
-}
 
 } // namespace
 
@@ -89,7 +70,7 @@ void TMainFormTest::otherWindowClose_onlyHidesIt()
 void TMainFormTest::closeButton_endsTheEventLoop()
 {
     bool shownByRun = false;
-    QVERIFY(RunUntilClosed([&shownByRun] {
+    QVERIFY(RunEventLoopUntilItEnds([&shownByRun] {
         shownByRun = MainWindow->isVisible();
         QTest::mouseClick(MainWindow->CloseButton, Qt::LeftButton);
     }));
@@ -102,7 +83,7 @@ void TMainFormTest::closeButton_endsTheEventLoop()
 
 void TMainFormTest::closeBox_endsTheEventLoop()
 {
-    QVERIFY(RunUntilClosed([] { MainWindow->QWidget::close(); }));
+    QVERIFY(RunEventLoopUntilItEnds([] { MainWindow->QWidget::close(); }));
 
     QVERIFY(!MainWindow->HandlerFinished);
     QVERIFY(Application()->Terminated());

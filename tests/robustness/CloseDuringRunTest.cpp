@@ -8,7 +8,6 @@
 #include "TestSupport.h"
 
 #include <QCloseEvent>
-#include <QTimer>
 
 using namespace kit;
 using namespace robustness;
@@ -29,30 +28,21 @@ void TCloseDuringRunTest::closeWaitingDuringRunEndsProgramAfterIt()
     bool closedInside = false;
     bool terminatedAfterCommand = false;
     TLists listsAfterCommand;
-    QTimer::singleShot(0, [&] {
-        // The window system asks the main window to close, as its close box
-        // does; the request waits in the queue while the command runs.
-        QCoreApplication::postEvent(Form1->windowHandle(), new QCloseEvent); // the queue owns it
-        WhenEventsAreHandled([&] {
-            closedInside = Application()->Terminated() && ListsShown() == TLists{};
-        });
-        QTest::keyClick(ModulusField(), Qt::Key_Return);
-        terminatedAfterCommand = Application()->Terminated();
-        listsAfterCommand = ListsShown();
-    });
-    // Should the loop not end, this ends it, and the checks below fail.
-    bool watchdogFired = false;
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [&] {
-        watchdogFired = true;
-        QCoreApplication::exit(1);
-    });
-    watchdog.start(30000);
+    const bool ended = RunEventLoopUntilItEnds(
+        [&] {
+            // The window system asks the main window to close, as its close box
+            // does; the request waits in the queue while the command runs.
+            QCoreApplication::postEvent(Form1->windowHandle(), new QCloseEvent); // the queue owns it
+            WhenEventsAreHandled([&] {
+                closedInside = Application()->Terminated() && ListsShown() == TLists{};
+            });
+            QTest::keyClick(ModulusField(), Qt::Key_Return);
+            terminatedAfterCommand = Application()->Terminated();
+            listsAfterCommand = ListsShown();
+        },
+        std::chrono::seconds(30));
 
-    Application()->Run();
-
-    QVERIFY(!watchdogFired);
+    QVERIFY(ended);
     QVERIFY(closedInside);
     QVERIFY(terminatedAfterCommand);
     QCOMPARE(listsAfterCommand.CycleLines, ReportFor(255).CycleLines);

@@ -3,6 +3,7 @@
 // keep it, and the lists must keep what the last valid run put there.
 
 #include "ProgramKit.h"
+#include "ProgramTexts.h"
 #include "TestSupport.h"
 
 #include <QMessageBox>
@@ -104,7 +105,7 @@ void TPastedTextTest::pastedTextIsRefusedOnce()
 
     QCOMPARE(alerts.Messages.size(), 1);
     QCOMPARE(alerts.Messages[0].Kind, TMessageKind::mkError);
-    QCOMPARE(alerts.Messages[0].Caption, QStringLiteral("Fehler"));
+    QCOMPARE(alerts.Messages[0].Caption, ErrorCaption);
     QCOMPARE(alerts.Messages[0].Text, InvalidIntegerTextMessage(text));
     QCOMPARE(alerts.Beeps, 0);
     // The run went on with the last valid value, 21, which gives the same lists.
@@ -145,7 +146,7 @@ void TPastedTextTest::realErrorBoxClosesWithEnter()
     QTest::keyClick(ModulusField(), Qt::Key_Return);
     guard.stop();
 
-    QCOMPARE(caption, QStringLiteral("Fehler"));
+    QCOMPARE(caption, ErrorCaption);
     QCOMPARE(shownText, InvalidIntegerTextMessage(text));
     QCOMPARE(icon, QMessageBox::Critical);
     QCOMPARE(furtherBoxes, 0);

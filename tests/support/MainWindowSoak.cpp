@@ -1,21 +1,12 @@
 #include "MainWindowSoak.h"
 
-#include "CycleAnalysis.h"
-#include "CycleCommand.h"
-#include "IntegerTextOracle.h"
+#include "PressModel.h"
 
 #include <array>
-#include <string_view>
 
 namespace kit {
 
 namespace {
-
-std::optional<std::int32_t> Reading(const QString &text)
-{
-    return rundal::oracle::ReadIntegerText(
-        std::u16string_view(QStringView(text).utf16(), std::size_t(text.size())));
-}
 
 QString Describe(const TMessage &message)
 {
@@ -89,16 +80,14 @@ void TMainWindowSoak::Enter(const TInput &input)
     ClearField(ModulusField());
     if (input.Entry == TEntry::Pasted) {
         PasteIntoField(ModulusField(), input.Text);
-        if (const auto value = Reading(input.Text))
-            FLastValidValue = *value;
+        FLastValidValue = LastValidValueAfter(input.Text, FLastValidValue);
         return;
     }
     // Each typed character is a change of the text: every valid prefix moves
     // the last valid value.
     for (qsizetype length = 1; length <= input.Text.size(); ++length) {
         QTest::keyClick(ModulusField(), input.Text[length - 1].toLatin1());
-        if (const auto value = Reading(input.Text.left(length)))
-            FLastValidValue = *value;
+        FLastValidValue = LastValidValueAfter(input.Text.left(length), FLastValidValue);
     }
 }
 
@@ -121,24 +110,17 @@ void TMainWindowSoak::RunOnce()
     }
 
     // What the run must show, by the model.
-    QList<TMessage> expectedMessages;
-    const auto reading = Reading(input.Text);
-    if (!reading) {
+    const TPressOutcome expected = PressWith(input.Text, FLastValidValue, Application()->Title());
+    const std::int32_t modulus = expected.Modulus;
+    if (!ReadFieldText(input.Text))
         ++FFigures.InvalidTexts;
-        expectedMessages.append(
-            {TMessageKind::mkError, QStringLiteral("Fehler"), InvalidIntegerTextMessage(input.Text)});
-    }
-    const std::int32_t modulus = reading.value_or(FLastValidValue);
-    if (modulus < rundal::MinModulus || modulus > rundal::MaxModulus) {
-        ++FFigures.RefusedModuli;
-        expectedMessages.append(
-            {TMessageKind::mkNotice, Application()->Title(),
-             QString::fromUtf8(modulus < rundal::MinModulus ? rundal::NoticeModulusNotPositive
-                                                            : rundal::NoticeModulusTooLarge)});
-    } else {
+    if (expected.FillsLists) {
         ++FFigures.AcceptedRuns;
         FExpectedLists = ReportFor(modulus);
+    } else {
+        ++FFigures.RefusedModuli;
     }
+    const QList<TMessage> &expectedMessages = expected.Boxes;
 
     FAlerts.Messages.clear();
     QTest::keyClick(ModulusField(), Qt::Key_Return);

@@ -24,10 +24,33 @@ QStringList ToQt(const std::vector<std::string> &lines)
 
 } // namespace
 
+int RunWithProgram(int argc, char *argv[], const std::function<int()> &body)
+{
+    UseOffscreenUnlessChosen();
+    TApplication application(argc, argv);
+    if (!StartProgram()) {
+        std::fprintf(stderr, "the main window did not become active\n");
+        return 2;
+    }
+    return body();
+}
+
 QString FocusName()
 {
     const QWidget *focus = QApplication::focusWidget();
     return focus ? focus->objectName() : QStringLiteral("<none>");
+}
+
+QStringList TabOrder(const QWidget *window)
+{
+    QStringList order;
+    for (const QWidget *control = window->nextInFocusChain(); control != window;
+         control = control->nextInFocusChain()) {
+        if (control->window() == window && (control->focusPolicy() & Qt::TabFocus) &&
+            control->isEnabled() && control->isVisibleTo(window))
+            order.append(control->objectName());
+    }
+    return order;
 }
 
 void ClearField(TIntEdit *field)

@@ -50,6 +50,13 @@ inline bool StartProgram(TStartUp startUp = TStartUp::ShowMainWindow)
     return StartProgram(Form1, startUp);
 }
 
+// The main() of a tool that drives the program's windows (a benchmark, the
+// monkey): the offscreen platform unless one was chosen, the program's
+// application object, and start-up as the program does it, the main window
+// shown and active. Then `body` runs and gives the exit code; 2 when the main
+// window does not come up.
+int RunWithProgram(int argc, char *argv[], const std::function<int()> &body);
+
 // The control `name` of `window`. A missing control is a broken layout, which
 // no test can go on from: the run stops with its name.
 template <class TControl>
@@ -71,9 +78,15 @@ inline TBitBtn *HelpButton() { return Part<TBitBtn>(Form1, "BtnHelp"); }
 inline TBitBtn *CloseButton() { return Part<TBitBtn>(Form1, "BtnClose"); }
 inline TMemo *CycleMemo() { return Part<TMemo>(Form1, "Memo1"); }
 inline TMemo *StatisticsMemo() { return Part<TMemo>(Form1, "Memo2"); }
+// The main window's buttons, in the order of the layout's tab order.
+inline QList<TButton *> MainButtons() { return {CreateButton(), CloseButton(), HelpButton()}; }
 
 // The object name of the control with the keyboard focus.
 QString FocusName();
+
+// The tab order of `window` as built from its layout: the object names of the
+// controls that Tab reaches, from the first one on.
+QStringList TabOrder(const QWidget *window);
 
 // Empties the field with key strokes: select all, Backspace.
 void ClearField(TIntEdit *field);

@@ -4,6 +4,12 @@
 #include <QDeadlineTimer>
 #include <QTimer>
 
+void UseOffscreenUnlessChosen()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
 TRecordingAlerts::TRecordingAlerts()
     : FPrevious(&Application()->Alerts())
 {
@@ -48,4 +54,19 @@ void WhenEventsAreHandled(std::function<void()> action)
             action();
         },
         Qt::QueuedConnection);
+}
+
+bool RunEventLoopUntilItEnds(const std::function<void()> &act, std::chrono::milliseconds deadline)
+{
+    QTimer::singleShot(0, qApp, act);
+    bool timedOut = false;
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [&timedOut] {
+        timedOut = true;
+        QCoreApplication::exit(3);
+    });
+    watchdog.start(deadline);
+    Application()->Run();
+    return !timedOut;
 }

@@ -1,6 +1,7 @@
 // Shared pieces of the widget tests: a recorder for message boxes and beeps,
-// waits for a box that the code under test shows, and a test main that runs a
-// suite under the program's own application object.
+// waits for a box that the code under test shows, a run of the event loop
+// that must end, and a test main that runs a suite under the program's own
+// application object.
 #pragma once
 
 #include "Application.h"
@@ -63,13 +64,23 @@ void WhenModalBoxShows(const std::function<void(QWidget *box)> &inspect,
 // dropped there, and the fixture fails the test.
 void WhenEventsAreHandled(std::function<void()> action);
 
+// Runs the application's event loop as the program does, with `act` queued as
+// its first work, for a test that ends the loop for good. The loop must end by
+// itself; should it still run at the deadline, it is ended, and the result is
+// false.
+bool RunEventLoopUntilItEnds(const std::function<void()> &act,
+                             std::chrono::milliseconds deadline = std::chrono::seconds(10));
+
+// Chooses Qt's offscreen platform, unless a platform was chosen: the tests and
+// tools need no display. Called before the application object is built.
+void UseOffscreenUnlessChosen();
+
 // Like QTEST_MAIN for a TWidgetSuite, under a TApplication on the offscreen
 // platform unless a platform was chosen.
 #define RUNDAL_TEST_MAIN(TestClass)                                                 \
     int main(int argc, char *argv[])                                                \
     {                                                                               \
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                         \
-            qputenv("QT_QPA_PLATFORM", "offscreen");                                \
+        UseOffscreenUnlessChosen();                                                 \
         TApplication application(argc, argv);                                       \
         TestClass test;                                                             \
         if (!TWidgetSuite::KeepsTheFixture(test))                                   \

@@ -88,7 +88,7 @@ protected:
 private slots:
     void mainWindowShowsTheFocusOnEveryControl()
     {
-        const QStringList controls{"Memo1", "Memo2", "IntEdit1", "BtnCreateCycls", "BtnClose", "BtnHelp"};
+        const QStringList controls = TabOrder(Form1);
         QCOMPARE(FFocusAfterStart, QStringLiteral("Memo1"));
         // Without a window manager nothing hands the activation back after another window.
         Form1->activateWindow();
@@ -103,7 +103,7 @@ private slots:
 
     void helpWindowShowsTheFocusOnEveryControl()
     {
-        const QStringList controls{"Memo1", "BtnClose"};
+        const QStringList controls = TabOrder(Form2);
         TFocusPictures pictures;
         WhenWindowShows(Form2, [&] {
             pictures = WalkTabOrder(Form2, controls);

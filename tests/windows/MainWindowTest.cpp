@@ -2,6 +2,7 @@
 // "Zyklen erstellen", refused and invalid input, the keyboard, the stored
 // layout, and an error escaping a handler.
 #include "ProgramKit.h"
+#include "ProgramTexts.h"
 #include "TestSupport.h"
 
 #include <QClipboard>
@@ -152,8 +153,8 @@ private slots:
         QTest::addColumn<TPress>("press");
         QTest::addColumn<QString>("notice");
 
-        const QString notPositive = QStringLiteral("Der Modul muss positiv sein!");
-        const QString tooLarge = QStringLiteral("Dieses Programm kann nur Module < 256 untersuchen!");
+        const QString notPositive = NoticeNotPositive();
+        const QString tooLarge = NoticeTooLarge();
         QTest::newRow("0") << "0" << TPress::ByEnterInField << notPositive;
         QTest::newRow("-5") << "-5" << TPress::ByEnterInField << notPositive;
         QTest::newRow("-5, click") << "-5" << TPress::ByClick << notPositive;
@@ -214,7 +215,7 @@ private slots:
         PressCreateCycles(TPress::ByEnterInField); // returns once Enter has closed the box
 
         QCOMPARE(caption, Application()->Title());
-        QCOMPARE(text, QStringLiteral("Der Modul muss positiv sein!"));
+        QCOMPARE(text, NoticeNotPositive());
         QCOMPARE(icon, QMessageBox::NoIcon);
         QVERIFY(modal);
         QCOMPARE(buttons, QStringList{QStringLiteral("OK")});
@@ -234,11 +235,11 @@ private slots:
         QTest::addColumn<QStringList>("statisticsLines");
 
         QTest::newRow("21 cleared by Backspace")
-            << false << QStringLiteral("\"\" stellt keine gültige Integerzahl dar.")
+            << false << InvalidIntegerTextMessage(QString())
             << QStringList{"(1)"} << QStringList{"   1 (1)"};
         const TLists report21 = ReportFor(21);
         QTest::newRow("a pasted behind 21")
-            << true << QStringLiteral("\"21a\" stellt keine gültige Integerzahl dar.")
+            << true << InvalidIntegerTextMessage(QStringLiteral("21a"))
             << report21.CycleLines << report21.StatisticsLines;
     }
 
@@ -269,7 +270,7 @@ private slots:
 
         QCOMPARE(alerts.Messages.size(), 1);
         QCOMPARE(alerts.Messages[0].Kind, TMessageKind::mkError);
-        QCOMPARE(alerts.Messages[0].Caption, QStringLiteral("Fehler"));
+        QCOMPARE(alerts.Messages[0].Caption, ErrorCaption);
         QCOMPARE(alerts.Messages[0].Text, message);
         QCOMPARE(cyclesWhileBoxShows, cyclesBefore); // the box comes first
         QCOMPARE(CycleMemo()->Lines(), cycleLines);
@@ -327,10 +328,11 @@ private slots:
     {
         QTest::addColumn<QString>("focus");
         QTest::addColumn<Qt::KeyboardModifier>("modifier");
-        for (const char *name : {"BtnCreateCycls", "BtnClose", "BtnHelp"}) {
-            QTest::addRow("%s, Shift", name) << QString::fromLatin1(name) << Qt::ShiftModifier;
-            QTest::addRow("%s, Ctrl", name) << QString::fromLatin1(name) << Qt::ControlModifier;
-            QTest::addRow("%s, Alt", name) << QString::fromLatin1(name) << Qt::AltModifier;
+        for (const TButton *button : MainButtons()) {
+            const QString name = button->objectName();
+            QTest::addRow("%s, Shift", qPrintable(name)) << name << Qt::ShiftModifier;
+            QTest::addRow("%s, Ctrl", qPrintable(name)) << name << Qt::ControlModifier;
+            QTest::addRow("%s, Alt", qPrintable(name)) << name << Qt::AltModifier;
         }
     }
 
@@ -343,8 +345,8 @@ private slots:
         auto *button = Part<TButton>(Form1, qPrintable(focus));
         button->setFocus(Qt::TabFocusReason);
         QList<std::shared_ptr<QSignalSpy>> spies;
-        for (const char *name : {"BtnCreateCycls", "BtnClose", "BtnHelp"})
-            spies.append(std::make_shared<QSignalSpy>(Part<TButton>(Form1, name), &TButton::OnClick));
+        for (TButton *button : MainButtons())
+            spies.append(std::make_shared<QSignalSpy>(button, &TButton::OnClick));
         // Should the help window open all the same, it is closed again at once.
         bool helpShown = false;
         QTimer closeHelp;
@@ -407,7 +409,7 @@ private slots:
                 minimiseAndRestore(Form2);
                 QTest::mouseClick(Part<TButton>(Form2, "BtnClose"), Qt::LeftButton);
             });
-            QTest::mouseClick(Part<TBitBtn>(Form1, "BtnHelp"), Qt::LeftButton);
+            QTest::mouseClick(HelpButton(), Qt::LeftButton);
         } else {
             WhenModalBoxShows(minimiseAndRestore);
             PressCreateCycles(TPress::ByEnterInField);
@@ -446,8 +448,8 @@ private slots:
     void escapePressesNothing_data()
     {
         QTest::addColumn<QString>("focus");
-        for (const char *name : {"Memo1", "Memo2", "IntEdit1", "BtnCreateCycls", "BtnClose", "BtnHelp"})
-            QTest::newRow(name) << QString::fromLatin1(name);
+        for (const QString &name : TabOrder(Form1))
+            QTest::newRow(qPrintable(name)) << name;
     }
 
     void escapePressesNothing()
@@ -458,8 +460,8 @@ private slots:
         auto *control = Form1->findChild<QWidget *>(focus);
         control->setFocus(Qt::TabFocusReason);
         QList<std::shared_ptr<QSignalSpy>> spies;
-        for (const char *name : {"BtnCreateCycls", "BtnClose", "BtnHelp"})
-            spies.append(std::make_shared<QSignalSpy>(Part<TButton>(Form1, name), &TButton::OnClick));
+        for (TButton *button : MainButtons())
+            spies.append(std::make_shared<QSignalSpy>(button, &TButton::OnClick));
 
         QTest::keyClick(control, Qt::Key_Escape);
 

@@ -9,12 +9,18 @@
 #include <QFileInfo>
 #include <QTimer>
 
+#include <functional>
+
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 using namespace kit;
+
+// Opens a modal window once the main window is active.
+using TOpenModal = std::function<void()>;
+Q_DECLARE_METATYPE(TOpenModal)
 
 class TShutdownTest : public TWidgetSuite {
     Q_OBJECT
@@ -36,22 +42,14 @@ class TShutdownTest : public TWidgetSuite {
     static bool RunUntilClosed(const std::function<void()> &close)
     {
         StartProgram(TStartUp::LeaveItToRun);
-        bool closed = false, watchdogFired = false;
-        QTimer::singleShot(0, Form1, [&] {
+        bool closed = false;
+        const bool ended = RunEventLoopUntilItEnds([&] {
             if (QTest::qWaitForWindowActive(Form1)) {
                 closed = true;
                 close();
             }
         });
-        QTimer watchdog;
-        watchdog.setSingleShot(true);
-        QObject::connect(&watchdog, &QTimer::timeout, [&] {
-            watchdogFired = true;
-            QCoreApplication::exit(99);
-        });
-        watchdog.start(10000);
-        Application()->Run();
-        return closed && !watchdogFired;
+        return closed && ended;
     }
 
     // Ends the desktop session (SIGTERM, as the session sends it) once a modal
@@ -90,36 +88,25 @@ class TShutdownTest : public TWidgetSuite {
     }
 
 private slots:
-    void sessionEndInTheHelpWindowEndsTheProgram()
+    void sessionEndInAModalWindowEndsTheProgram_data()
     {
-        if (Application()->MainForm())
-            QSKIP("needs a process of its own");
-        QVERIFY(RunUntilSessionEndsIn([] { QTest::mouseClick(Part<TBitBtn>(Form1, "BtnHelp"), Qt::LeftButton); }));
-    }
-
-    void sessionEndInTheNoticeBoxEndsTheProgram()
-    {
-        if (Application()->MainForm())
-            QSKIP("needs a process of its own");
-        QVERIFY(RunUntilSessionEndsIn([] { PressCreateCyclesWith(QStringLiteral("0")); }));
-    }
-
-    void sessionEndInTheErrorBoxEndsTheProgram()
-    {
-        if (Application()->MainForm())
-            QSKIP("needs a process of its own");
-        QVERIFY(RunUntilSessionEndsIn([] { PressCreateCyclesWith(QStringLiteral("21a")); }));
-    }
-
-    void sessionEndInTheHandlerErrorBoxEndsTheProgram()
-    {
-        if (Application()->MainForm())
-            QSKIP("needs a process of its own");
-        QVERIFY(RunUntilSessionEndsIn([] {
+        QTest::addColumn<TOpenModal>("openModal");
+        QTest::newRow("help") << TOpenModal([] { QTest::mouseClick(HelpButton(), Qt::LeftButton); });
+        QTest::newRow("notice") << TOpenModal([] { PressCreateCyclesWith(QStringLiteral("0")); });
+        QTest::newRow("error") << TOpenModal([] { PressCreateCyclesWith(QStringLiteral("21a")); });
+        QTest::newRow("handler-error") << TOpenModal([] {
             QObject::connect(CreateButton(), &TButton::OnClick, Form1,
                              [](QObject *) { throw std::runtime_error("Speicher reicht nicht aus"); });
             PressCreateCyclesWith(QStringLiteral("21"));
-        }));
+        });
+    }
+
+    void sessionEndInAModalWindowEndsTheProgram()
+    {
+        QFETCH(TOpenModal, openModal);
+        if (Application()->MainForm())
+            QSKIP("needs a process of its own");
+        QVERIFY(RunUntilSessionEndsIn(openModal));
     }
 
     void sessionEndInTheStartupFailureBoxEndsWithExitCodeOne()

@@ -19,6 +19,6 @@ window=$(wait_for_window "Modulo-Potenz-Zyklen")
 /usr/bin/python3 -B "$here/atspi_tree.py" "$(basename "$1")" ||
     fail "the accessibility tree"
 
-click_in_window "$window" 624 24
+click_control "$window" Form1.BtnClose
 expect_exit_code 0
 echo "PASS"

@@ -163,6 +163,32 @@ click_in_window() {
     xdotool mousemove --sync $((x + $2)) $((y + $3)) click 1
 }
 
+# Clicks the middle of a control of the program's windows, named as the
+# monkey names it: Form1.IntEdit1, Form1.BtnCreateCycls, Form1.BtnHelp,
+# Form1.BtnClose, or the help window's Form2.Memo1 and Form2.BtnClose. Its
+# place, in layout pixels, is here alone; a negative offset counts from the
+# bottom (the help window's strip of buttons). $QT_SCALE_FACTOR scales it.
+# Usage: click_control WINDOW CONTROL
+click_control() {
+    local x y width height
+    case $2 in
+        Form1.IntEdit1) x=128 y=22 ;;
+        Form1.BtnCreateCycls) x=276 y=24 ;;
+        Form1.BtnHelp) x=584 y=24 ;;
+        Form1.BtnClose) x=624 y=24 ;;
+        Form2.Memo1) x=200 y=150 ;;
+        Form2.BtnClose) x=272 y=-26 ;;
+        *) fail "no control \"$2\" to click" ;;
+    esac
+    read -r x y < <(awk -v x="$x" -v y="$y" -v s="${QT_SCALE_FACTOR:-1}" \
+        'BEGIN { r = (y < 0) ? -1 : 1; printf "%d %d\n", x * s + 0.5, r * int(r * y * s + 0.5) }')
+    if [ "$y" -lt 0 ]; then
+        read -r _ _ width height < <(window_area "$1")
+        y=$((height + y))
+    fi
+    click_in_window "$1" "$x" "$y"
+}
+
 # The exact title that the window system holds for window $1 under property $2.
 window_property_text() {
     xprop -id "$1" "$2" | sed -n 's/^[^=]*= "\(.*\)"$/\1/p'

@@ -10,7 +10,7 @@ start_x_server
 start_program "$1"
 main=$(wait_for_window "Modulo-Potenz-Zyklen")
 
-click_in_window "$main" 584 24
+click_control "$main" Form1.BtnHelp
 help=$(wait_for_window "Hilfe zu Rundal")
 [ "$(window_property_text "$help" WM_NAME)" = "Hilfe zu Rundal" ] ||
     fail "WM_NAME is \"$(window_property_text "$help" WM_NAME)\""
@@ -26,17 +26,16 @@ if [ -n "${RUNDAL_SCREENSHOT_DIR:-}" ]; then
 fi
 
 # "Schließen": 200, 8 in the bottom strip of 50 pixels, 145 × 33.
-read -r _ help_height < <(xdotool getwindowgeometry --shell "$help" | awk -F= '/^WIDTH=/{w=$2} /^HEIGHT=/{h=$2} END{print w, h}')
-click_in_window "$help" 272 $((help_height - 50 + 24))
+click_control "$help" Form2.BtnClose
 wait_for_window_gone "Hilfe zu Rundal"
 kill -0 "$PROGRAM_PID" 2>/dev/null || fail "closing the help window ended the program"
 
 # The help button works again, and the main window still takes clicks.
-click_in_window "$main" 584 24
+click_control "$main" Form1.BtnHelp
 help=$(wait_for_window "Hilfe zu Rundal")
-click_in_window "$help" 272 $((help_height - 50 + 24))
+click_control "$help" Form2.BtnClose
 wait_for_window_gone "Hilfe zu Rundal"
 
-click_in_window "$main" 624 24
+click_control "$main" Form1.BtnClose
 expect_exit_code 0
 echo "PASS"

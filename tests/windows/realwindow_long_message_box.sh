@@ -38,7 +38,7 @@ for case in word text; do
         text) offer_on_clipboard "$(printf 'ab %.0s' $(seq 20000))" ;;
     esac
     xdotool windowactivate --sync "$main"
-    click_in_window "$main" $((128 * scale)) $((22 * scale))
+    click_control "$main" Form1.IntEdit1
     xdotool key --delay 50 ctrl+a ctrl+v Return
     box=$(wait_for_window "Fehler")
     wait_for_frame "$box"

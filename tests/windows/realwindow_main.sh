@@ -37,6 +37,6 @@ fi
     fail "not exactly one main window"
 [ "$(window_property_text "$window" WM_NAME)" = "Modulo-Potenz-Zyklen" ] || fail "title changed"
 
-click_in_window "$window" 624 24
+click_control "$window" Form1.BtnClose
 expect_exit_code 0
 echo "PASS"

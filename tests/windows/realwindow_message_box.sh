@@ -30,20 +30,19 @@ start_program_under_window_manager "$1" 2400x1200x24
 main=$MAIN_WINDOW
 
 # A long text of short words, typed into the help text and copied from there.
-click_in_window "$main" 584 24
+click_control "$main" Form1.BtnHelp
 help=$(wait_for_window "Hilfe zu Rundal")
 grep -qx _NET_WM_ACTION_MINIMIZE < <(allowed_actions "$help") || fail "the help window lost its minimise box"
 grep -qx _NET_WM_ACTION_MAXIMIZE_HORZ < <(allowed_actions "$help") || fail "the help window lost its maximise box"
-click_in_window "$help" 200 150
+click_control "$help" Form2.Memo1
 xdotool key ctrl+a
 xdotool type --delay 5 "ab cd ef gh ab cd ef gh ab cd ef gh ab cd ef gh ab cd ef gh "
 xdotool key --delay 50 ctrl+a ctrl+c End ctrl+v ctrl+v ctrl+v ctrl+v ctrl+v ctrl+v ctrl+v ctrl+v ctrl+v ctrl+a ctrl+c
-read -r _ _ _ help_height < <(window_area "$help")
-click_in_window "$help" 272 $((help_height - 50 + 24))
+click_control "$help" Form2.BtnClose
 wait_for_window_gone "Hilfe zu Rundal"
 
 # Pasted into the modulus field and read: the error box.
-click_in_window "$main" 128 22
+click_control "$main" Form1.IntEdit1
 xdotool key --delay 50 ctrl+a ctrl+v Return
 box=$(wait_for_window "Fehler")
 wait_for_frame "$box"
@@ -58,7 +57,7 @@ xdotool key Return
 wait_for_window_gone "Fehler"
 
 # A short message: the plain box is no wider than its text.
-click_in_window "$main" 128 22
+click_control "$main" Form1.IntEdit1
 xdotool key --delay 50 ctrl+a 0 Return
 box=$(wait_for_window "rundal")
 wait_for_frame "$box"
@@ -69,6 +68,6 @@ expect_fixed_dialog "$box" "the plain box"
 xdotool key Return
 wait_for_window_gone "rundal"
 
-click_in_window "$main" 624 24
+click_control "$main" Form1.BtnClose
 expect_exit_code 0
 echo "PASS"

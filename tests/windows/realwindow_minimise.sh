@@ -38,21 +38,20 @@ minimise_and_restore() {
 }
 
 # The help window.
-click_in_window "$main" 584 24
+click_control "$main" Form1.BtnHelp
 help=$(wait_for_window "Hilfe zu Rundal")
 minimise_and_restore "$help" help-window
 # Still modal: a click on "Zyklen erstellen" does nothing, now or later.
-click_in_window "$main" 276 24
+click_control "$main" Form1.BtnCreateCycls
 # "Schließen": 200, 8 in the bottom strip of 50 pixels, 145 × 33.
 xdotool windowactivate --sync "$help"
-read -r _ _ _ help_height < <(window_area "$help")
-click_in_window "$help" 272 $((help_height - 50 + 24))
+click_control "$help" Form2.BtnClose
 wait_for_window_gone "Hilfe zu Rundal"
 holds_for 1 "the main window ran a click that came while the help window showed" \
     region_lighter_than "$cycle_list" 0.005
 
 # A message box: the modulus 0 is refused in a plain box.
-click_in_window "$main" 128 22
+click_control "$main" Form1.IntEdit1
 xdotool key --delay 50 ctrl+a 0 Return
 box=$(wait_for_window "rundal")
 minimise_and_restore "$box" message-box
@@ -60,6 +59,6 @@ xdotool key Return
 wait_for_window_gone "rundal"
 
 # The main window takes input again and ends the program.
-click_in_window "$main" 624 24
+click_control "$main" Form1.BtnClose
 expect_exit_code 0
 echo "PASS"

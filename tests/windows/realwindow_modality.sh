@@ -23,7 +23,7 @@ start_program "$1"
 main=$(wait_for_window "$main_title")
 [ "$(atspi "$main_title" text Modul)" = 21 ] || fail "the field does not read 21 at the start"
 
-click_in_window "$main" 584 24
+click_control "$main" Form1.BtnHelp
 wait_for_window "Hilfe zu Rundal" >/dev/null
 atspi "$main_title" press "Zyklen erstellen"
 atspi "$main_title" set-text Modul 7
@@ -51,6 +51,6 @@ command_ran_for_12() {
 }
 wait_until 20 "the main window took no requests once the help window was closed" command_ran_for_12
 
-click_in_window "$main" 624 24
+click_control "$main" Form1.BtnClose
 expect_exit_code 0
 echo "PASS"

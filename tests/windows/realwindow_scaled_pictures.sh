@@ -49,6 +49,6 @@ echo "scale $scale: $(wc -l <"$WORK/shown") colours in the picture's area," \
 # The picture itself shows, not only the face.
 [ "$(wc -l <"$WORK/drawn")" -ge 3 ] || fail "the picture does not show at $picture_area"
 
-click_in_window "$window" "$(px 624)" "$(px 24)"
+click_control "$window" Form1.BtnClose
 expect_exit_code 0
 echo "PASS"

@@ -21,7 +21,7 @@ start_program "$program"
 main=$(wait_for_window "Modulo-Potenz-Zyklen")
 case $modal in
 help)
-    click_in_window "$main" 584 24
+    click_control "$main" Form1.BtnHelp
     wait_for_window "Hilfe zu Rundal" >/dev/null
     ;;
 notice)
