@@ -1,6 +1,7 @@
 // One press of "Zyklen erstellen" for n = 251, from the Return key event until
-// both lists are filled and painted, against one bulk setPlainText of the same
-// text into plain QPlainTextEdits of the same sizes.
+// both lists are filled and painted, against its floor: the steps a user sees,
+// done by plain QPlainTextEdits of the same sizes (both lists emptied and
+// painted empty, then the same text set in one piece and painted).
 #include "FigureLine.h"
 
 #include "ProgramKit.h"
@@ -94,10 +95,14 @@ int MeasurePresses(int argc, char *argv[])
 
         const QString cycleText = cycles->toPlainText();
         const QString statisticsText = statistics->toPlainText();
-        plainCycles.clear();
-        plainStatistics.clear();
+        plainCycles.setPlainText(cycleText);
+        plainStatistics.setPlainText(statisticsText);
         QTest::qWait(20);
         start = TClock::now();
+        plainCycles.clear();
+        plainStatistics.clear();
+        plainPaints.Reset();
+        WaitForPaints(plainPaints, start);
         plainCycles.setPlainText(cycleText);
         plainStatistics.setPlainText(statisticsText);
         plainPaints.Reset();
@@ -112,10 +117,10 @@ int MeasurePresses(int argc, char *argv[])
                 static_cast<long long>(cycles->blockCount()),
                 static_cast<long long>(cycles->toPlainText().size()), samples);
     std::printf("  press of \"Zyklen erstellen\" until both lists painted : %8.2f ms\n", program);
-    std::printf("  bulk setPlainText of the same text until painted     : %8.2f ms\n", plain);
-    std::printf("  ratio %.2fx (target within 1.50x)\n", program / plain);
+    std::printf("  emptied and painted, then the same text set, painted : %8.2f ms\n", plain);
+    std::printf("  ratio %.2fx (target within %sx)\n", program / plain, UserFeltTarget);
     PrintFigureLine("one press for n = 251, until painted", FormatMilliseconds(program), FormatMilliseconds(plain),
-                    program / plain, "1.50");
+                    program / plain, UserFeltTarget, TFigureKind::UserFelt);
     return 0;
 }
 

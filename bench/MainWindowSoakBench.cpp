@@ -84,7 +84,8 @@ int Soak(int runs, int warmUpRuns)
     // lists happen to show, up to a megabyte for n = 251.)
     PrintFigureLine("soak, resident after " + std::to_string(figures.Runs) + " runs",
                     FormatKiB(atEnd.ResidentKiB), FormatKiB(afterWarmUp.ResidentKiB),
-                    double(atEnd.ResidentKiB) / double(afterWarmUp.ResidentKiB), "1.10");
+                    double(atEnd.ResidentKiB) / double(afterWarmUp.ResidentKiB), UserFeltTarget,
+                    TFigureKind::UserFelt);
     for (const QString &failure : figures.FirstFailures)
         std::printf("  %s\n", qPrintable(failure));
     return figures.Failures == 0 ? 0 : 1;

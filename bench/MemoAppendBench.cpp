@@ -62,8 +62,10 @@ int main(int argc, char *argv[])
             TMemo memo;
             SetUpLikeTheCycleList(memo);
             memo.ClearLines();
+            memo.BeginUpdate();
             for (const QString &line : lines)
                 memo.AppendLine(line);
+            memo.EndUpdate();
             LayOutAndPaint(memo);
         },
         [&text] {
@@ -79,6 +81,6 @@ int main(int argc, char *argv[])
     std::printf("  QPlainTextEdit all at once  %8.2f ms\n", figures.BaselineMilliseconds);
     std::printf("  ratio %.2f (target 1.50 or less)\n", figures.Ratio());
     PrintFigureLine("memo fill, n = 251", FormatMilliseconds(figures.RundalMilliseconds),
-                    FormatMilliseconds(figures.BaselineMilliseconds), figures.Ratio(), "1.50");
+                    FormatMilliseconds(figures.BaselineMilliseconds), figures.Ratio(), "1.50", TFigureKind::Alarm);
     return 0;
 }

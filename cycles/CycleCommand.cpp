@@ -28,10 +28,14 @@ void CreateCycles(TCycleCommandHost &host)
     // lists get painted before the work starts.
     host.HandlePendingEvents();
 
-    const TCycleLengthCounts counts = AnalyseModulus(
-        modulus, [&cycleList](const TPowerRun &run) { cycleList.AppendLine(FormatRunLine(run)); });
-    for (const auto &line : FormatStatisticsLines(counts))
-        statisticsList.AppendLine(line);
+    {
+        const TLineListUpdate cycleUpdate(cycleList);
+        const TLineListUpdate statisticsUpdate(statisticsList);
+        const TCycleLengthCounts counts = AnalyseModulus(
+            modulus, [&cycleList](const TPowerRun &run) { cycleList.AppendLine(FormatRunLine(run)); });
+        for (const auto &line : FormatStatisticsLines(counts))
+            statisticsList.AppendLine(line);
+    }
 
     host.SelectModulusText();
     host.FocusModulusField();

@@ -13,6 +13,27 @@ public:
     virtual ~TLineList() = default;
     virtual void ClearLines() = 0;
     virtual void AppendLine(const std::string &line) = 0;
+    // Lines appended between the two may reach the screen together, at
+    // EndUpdate; a list that shows nothing in between needs neither.
+    virtual void BeginUpdate() {}
+    virtual void EndUpdate() {}
+};
+
+// Brackets the lines appended in its lifetime with BeginUpdate and EndUpdate,
+// so that the update also ends when an append raises an error.
+class TLineListUpdate {
+public:
+    explicit TLineListUpdate(TLineList &list)
+        : FList(list)
+    {
+        FList.BeginUpdate();
+    }
+    ~TLineListUpdate() { FList.EndUpdate(); }
+    TLineListUpdate(const TLineListUpdate &) = delete;
+    TLineListUpdate &operator=(const TLineListUpdate &) = delete;
+
+private:
+    TLineList &FList;
 };
 
 // What the command needs from its surroundings; the main window provides it.

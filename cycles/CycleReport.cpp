@@ -1,8 +1,8 @@
 #include "CycleReport.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
-#include <cstring>
 #include <string_view>
 
 namespace rundal {
@@ -15,133 +15,71 @@ constexpr std::string_view Separator = ", ";
 // The longest decimal text of a 32-bit value: a sign and ten digits.
 constexpr std::size_t MaxNumberLength = 11;
 
-void AppendNumber(std::string &text, std::int32_t value)
-{
-    char digits[MaxNumberLength];
-    text.append(digits, std::to_chars(std::begin(digits), std::end(digits), value).ptr);
-}
-
-// ---------------------------------------------------------------------------
-// The quick way, for the runs a walk gives: every number a residue 0 … 255,
-// and at most 256 powers, so that the line fits a buffer on the stack.
-
-constexpr std::uint32_t LargestResidue = 255;
-constexpr std::size_t MaxQuickPowers = LargestResidue + 1;
-using TChunk = std::array<char, 8>;
-
-// Each residue's digits followed by the separator, padded to eight bytes: one
-// fixed eight-byte copy writes a power with its separator, where copies of
-// the exact lengths would cost a call per number. The pen then moves on by the
-// digits and the separator only, so the next copy overwrites the padding.
-struct TResidueTexts {
-    std::array<TChunk, LargestResidue + 1> Chunks{};
-    std::array<std::uint8_t, LargestResidue + 1> Lengths{};
+// The digits of 0 … 255, the residues a walk meets, ready to be copied.
+struct TResidueDigits {
+    char Text[3];
+    std::uint8_t Length;
 };
 
-constexpr TResidueTexts ResidueTexts = [] {
-    TResidueTexts texts;
-    for (std::uint32_t value = 0; value <= LargestResidue; ++value) {
-        TChunk &chunk = texts.Chunks[value];
-        std::size_t length = 0;
+constexpr auto ResidueDigits = [] {
+    std::array<TResidueDigits, 256> table{};
+    for (int value = 0; auto &digits : table) {
         if (value >= 100)
-            chunk[length++] = static_cast<char>('0' + value / 100);
+            digits.Text[digits.Length++] = static_cast<char>('0' + value / 100);
         if (value >= 10)
-            chunk[length++] = static_cast<char>('0' + value / 10 % 10);
-        chunk[length++] = static_cast<char>('0' + value % 10);
-        for (const char c : Separator)
-            chunk[length++] = c;
-        texts.Lengths[value] = static_cast<std::uint8_t>(length);
+            digits.Text[digits.Length++] = static_cast<char>('0' + value / 10 % 10);
+        digits.Text[digits.Length++] = static_cast<char>('0' + value % 10);
+        ++value;
     }
-    return texts;
+    return table;
 }();
 
-constexpr std::size_t MaxChunkLength = 3 + Separator.size();
-// The prefix, every power and the repeated value each with a separator, the
-// last copy's padding, and the suffix.
-constexpr std::size_t QuickLineCapacity =
-    LoopPrefix.size() + (MaxQuickPowers + 1) * MaxChunkLength + sizeof(TChunk) + LoopSuffix.size();
-
-bool TakesTheQuickWay(const TPowerRun &run)
+// A walk meets only the residues 0 … 255: their digits come from the table.
+char *WriteNumber(char *out, std::int32_t value)
 {
-    // A walk meets at least its element; each power's separator comes with it.
-    if (run.Powers.empty() || run.Powers.size() > MaxQuickPowers)
-        return false;
-    // Any bit above the lowest eight marks a number outside 0 … 255; without
-    // a branch per power the compiler tests several at once.
-    std::uint32_t outside = static_cast<std::uint32_t>(run.RepeatedValue) & ~LargestResidue;
-    for (const auto power : run.Powers)
-        outside |= static_cast<std::uint32_t>(power) & ~LargestResidue;
-    return outside == 0;
-}
-
-char *WriteChunk(char *out, std::int32_t residue)
-{
-    const auto index = static_cast<std::uint32_t>(residue);
-    std::memcpy(out, ResidueTexts.Chunks[index].data(), sizeof(TChunk));
-    return out + ResidueTexts.Lengths[index];
+    if (value >= 0 && static_cast<std::size_t>(value) < ResidueDigits.size()) {
+        const TResidueDigits &digits = ResidueDigits[static_cast<std::size_t>(value)];
+        return std::copy_n(digits.Text, digits.Length, out);
+    }
+    return std::to_chars(out, out + MaxNumberLength, value).ptr;
 }
 
 char *WriteText(char *out, std::string_view text)
 {
-    std::memcpy(out, text.data(), text.size());
-    return out + text.size();
+    return std::copy(text.begin(), text.end(), out);
 }
 
-std::string QuickRunLine(const TPowerRun &run)
+void AppendNumber(std::string &text, std::int32_t value)
 {
-    char line[QuickLineCapacity];
-    const bool isCycle = run.Kind == TRunKind::rkCycle;
-    char *out = isCycle ? WriteText(line, "(") : WriteText(line, LoopPrefix);
-    const std::int32_t *power = run.Powers.data();
-    const std::int32_t *const end = power + run.Powers.size();
-    // Four at a time: the loop's own counting costs as much as a copy.
-    for (; end - power >= 4; power += 4) {
-        out = WriteChunk(out, power[0]);
-        out = WriteChunk(out, power[1]);
-        out = WriteChunk(out, power[2]);
-        out = WriteChunk(out, power[3]);
-    }
-    for (; power != end; ++power)
-        out = WriteChunk(out, *power);
-    if (isCycle) {
-        // The last power's separator gives way to the bracket.
-        out = WriteText(out - Separator.size(), ")");
-    } else {
-        out = WriteChunk(out, run.RepeatedValue) - Separator.size();
-        out = WriteText(out, LoopSuffix);
-    }
-    return std::string(line, out);
-}
-
-// ---------------------------------------------------------------------------
-// Any other run, handed in from elsewhere, number by number.
-
-std::string GeneralRunLine(const TPowerRun &run)
-{
-    const bool isCycle = run.Kind == TRunKind::rkCycle;
-    std::string line(isCycle ? std::string_view("(") : LoopPrefix);
-    bool first = true;
-    for (const auto power : run.Powers) {
-        if (!first)
-            line += Separator;
-        AppendNumber(line, power);
-        first = false;
-    }
-    if (isCycle) {
-        line += ')';
-    } else {
-        line += Separator;
-        AppendNumber(line, run.RepeatedValue);
-        line += LoopSuffix;
-    }
-    return line;
+    char digits[MaxNumberLength];
+    text.append(digits, WriteNumber(digits, value));
 }
 
 } // namespace
 
 std::string FormatRunLine(const TPowerRun &run)
 {
-    return TakesTheQuickWay(run) ? QuickRunLine(run) : GeneralRunLine(run);
+    const bool isCycle = run.Kind == TRunKind::rkCycle;
+    // Sized for the longest numbers and cut to what was written: the digits
+    // go straight into the line, with no check of its size at every number.
+    std::string line(LoopPrefix.size() + (run.Powers.size() + 1) * (MaxNumberLength + Separator.size())
+                         + LoopSuffix.size(),
+                     '\0');
+    char *out = WriteText(line.data(), isCycle ? std::string_view("(") : LoopPrefix);
+    for (std::size_t i = 0; i < run.Powers.size(); ++i) {
+        if (i > 0)
+            out = WriteText(out, Separator);
+        out = WriteNumber(out, run.Powers[i]);
+    }
+    if (isCycle) {
+        out = WriteText(out, ")");
+    } else {
+        out = WriteText(out, Separator);
+        out = WriteNumber(out, run.RepeatedValue);
+        out = WriteText(out, LoopSuffix);
+    }
+    line.resize(static_cast<std::size_t>(out - line.data()));
+    return line;
 }
 
 std::string RightAlign4(int value)

@@ -19,6 +19,16 @@ void TMemoLineList::AppendLine(const std::string &line)
     FMemo->AppendLine(QString::fromUtf8(line));
 }
 
+void TMemoLineList::BeginUpdate()
+{
+    FMemo->BeginUpdate();
+}
+
+void TMemoLineList::EndUpdate()
+{
+    FMemo->EndUpdate();
+}
+
 static void LoadPictures()
 {
     // The pictures are compiled into this static library; without this call

@@ -20,6 +20,8 @@ public:
     void Attach(TMemo *memo) { FMemo = memo; }
     void ClearLines() override;
     void AppendLine(const std::string &line) override;
+    void BeginUpdate() override;
+    void EndUpdate() override;
 
 private:
     TMemo *FMemo = nullptr;
@@ -38,7 +40,7 @@ public slots:
     void BtnHelpClick(QObject *Sender);
     void BtnCloseClick(QObject *Sender);
 
-protected:
+private:
     // What the create-cycles command works on.
     std::int32_t ReadModulus() override;
     std::int32_t Modulus() const override { return FModulus; }
@@ -50,7 +52,6 @@ protected:
     void SelectModulusText() override;
     void FocusModulusField() override;
 
-private:
     std::unique_ptr<Ui::TForm1> FUi;
     TMemoLineList FCycleList;
     TMemoLineList FStatisticsList;

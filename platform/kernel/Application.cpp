@@ -84,8 +84,7 @@ void TApplication::RunHandler(const std::function<void()> &handler)
 
 bool TApplication::notify(QObject *receiver, QEvent *event)
 {
-    if (FHeldInput.HoldBack(receiver, event) || IsInputForBlockedWindow(receiver, event)
-        || FLayoutFonts.HandOver(receiver, event))
+    if (FHeldInput.HoldBack(receiver, event) || IsInputForBlockedWindow(receiver, event))
         return true;
     // Last line of defence for an error that no handler wrapper caught.
     try {

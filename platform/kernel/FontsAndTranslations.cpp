@@ -1,7 +1,6 @@
 #include "FontsAndTranslations.h"
 
 #include <QCoreApplication>
-#include <QEvent>
 #include <QFont>
 #include <QFontDatabase>
 #include <QLibraryInfo>
@@ -27,36 +26,30 @@ QStringList StandInFamilies()
 void TLayoutFonts::Install()
 {
     QFont::insertSubstitutions(LayoutFamily(), StandInFamilies());
-}
-
-const QString &TLayoutFonts::StandIn()
-{
-    if (!FStandIn) {
-        FStandIn.emplace();
-        for (const QString &family : StandInFamilies()) {
-            if (QFontDatabase::hasFamily(family)) {
-                *FStandIn = family;
-                break;
-            }
+    for (const QString &family : StandInFamilies()) {
+        if (QFontDatabase::hasFamily(family)) {
+            FStandIn = family;
+            break;
         }
     }
-    return *FStandIn;
 }
 
-bool TLayoutFonts::HandOver(QObject *receiver, QEvent *event)
+void TLayoutFonts::ApplyTo(QWidget &window) const
 {
-    if (event->type() != QEvent::FontChange || !receiver->isWidgetType())
-        return false;
-    auto *widget = static_cast<QWidget *>(receiver);
-    // Only a font set on the widget itself with its own family: inherited
-    // fonts follow their parent's, which has been handed over already.
-    QFont font = widget->font();
-    if (!widget->testAttribute(Qt::WA_SetFont) || !(font.resolveMask() & QFont::FamiliesResolved)
-        || font.families().value(0).compare(LayoutFamily(), Qt::CaseInsensitive) != 0 || StandIn().isEmpty())
-        return false;
-    font.setFamilies({StandIn()});
-    widget->setFont(font);
-    return true;
+    if (FStandIn.isEmpty())
+        return;
+    QList<QWidget *> widgets = window.findChildren<QWidget *>();
+    widgets.prepend(&window);
+    for (QWidget *widget : widgets) {
+        // Only a font set on the widget itself with its own family: inherited
+        // fonts follow their parent's.
+        QFont font = widget->font();
+        if (widget->testAttribute(Qt::WA_SetFont) && (font.resolveMask() & QFont::FamiliesResolved)
+            && font.families().value(0).compare(LayoutFamily(), Qt::CaseInsensitive) == 0) {
+            font.setFamilies({FStandIn});
+            widget->setFont(font);
+        }
+    }
 }
 
 void TGermanTranslations::Install(QCoreApplication &application)

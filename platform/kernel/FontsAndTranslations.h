@@ -4,33 +4,26 @@
 #include <QString>
 #include <QTranslator>
 
-#include <optional>
-
 class QCoreApplication;
-class QEvent;
-class QObject;
+class QWidget;
 
 // The windows are laid out for "MS Sans Serif"; a plain sans-serif face of the
 // same pixel heights stands in for it.
 class TLayoutFonts {
 public:
-    // Names the stand-ins, in the order they are tried.
+    // Names the stand-ins, in the order they are tried, and picks the first
+    // one installed; with none, Qt's own substitution takes over.
     void Install();
 
-    // A widget given a font of the layout family gets the installed stand-in
-    // instead, before it lays out any text; returns whether `event`, the
-    // widget's font change, was thereby replaced. Asked for a family that is
-    // not installed, Qt would first have fontconfig sort every installed font
-    // as a fallback for it, and only then try the stand-ins: that costs about
-    // as much as laying out and painting the whole main window.
-    bool HandOver(QObject *receiver, QEvent *event);
+    // Gives `window` and every widget in it whose own font names the layout
+    // family the stand-in instead, at the same size and weight. Asked for a
+    // family that is not installed, Qt would first have fontconfig sort every
+    // installed font as a fallback for it, and only then try the stand-ins:
+    // that costs about as much as laying out and painting the whole window.
+    void ApplyTo(QWidget &window) const;
 
 private:
-    const QString &StandIn();
-
-    // Looked up at the first font of the layout family; empty when none of
-    // the stand-ins is installed, and Qt's own substitution takes over.
-    std::optional<QString> FStandIn;
+    QString FStandIn;
 };
 
 // Qt's own texts (context menus, standard buttons) in German on every machine.

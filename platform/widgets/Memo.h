@@ -6,6 +6,7 @@
 
 #include <QPlainTextEdit>
 #include <QStringList>
+#include <QTextCursor>
 
 class TMemo : public QPlainTextEdit {
     Q_OBJECT
@@ -15,33 +16,28 @@ public:
     // The lines written are the program's output: they leave no undo history,
     // so undo and redo neither take them away nor bring them back.
     void ClearLines();
-    // Appends one line at the end. Lines appended in one go reach the
-    // document together, before the memo handles its next event and before
-    // control returns to the event loop; Lines() sees them at once.
+    // Appends one line at the end.
     void AppendLine(const QString &line);
+    // The lines appended in between go into the document as one edit, laid
+    // out once at EndUpdate: laying out each long line as it arrives costs
+    // several times the whole text. Without them, each line is its own edit.
+    void BeginUpdate();
+    void EndUpdate();
+    // An empty document holds no line.
     QStringList Lines() const;
 
 protected:
     bool event(QEvent *event) override;
-    bool viewportEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    // Writes the gathered lines into the document with one insertion: laying
-    // out each long line as it arrives costs several times the whole text.
-    void WritePendingLines() const;
-    // Takes a change of the text, or, where the memo takes no edits now,
-    // has it undone (UndoRefusedEdit) once the edit is over.
+    // Takes a change of the text, or, where the memo takes no edits now, has
+    // it undone (UndoRefusedEdit) once the edit is over.
     void AcceptOrUndoChange();
-    void UndoRefusedEdit() const;
+    void UndoRefusedEdit();
 
-    mutable QStringList FPendingLines;
-    // An empty document shows no line at all, or one empty line appended
-    // with AppendLine; the document alone cannot tell the two apart.
-    mutable bool FHoldsOneEmptyLine = false;
-    // The text after the last change that was let through, and whether
-    // ClearLines or AppendLine are changing it.
-    mutable QString FAcceptedText;
-    mutable bool FWritingLines = false;
-    mutable bool FUndoPending = false;
+    // Writes the lines at the document's end while an update is open.
+    QTextCursor FWriter;
+    // The text after the last change that was let through.
+    QString FAcceptedText;
 };

@@ -86,7 +86,7 @@ private slots:
     void onKeyPress_seesBackspaceButNotCaretKeys();
 
     void memo_appendsAndClearsLines();
-    void memo_emptyFirstLineIsALine();
+    void memo_emptyFirstLineShowsNothing();
     void memo_longLineStaysOneLineWithoutWordWrap();
     void memo_readOnlyRefusesTyping();
 
@@ -195,13 +195,15 @@ void TControlsTest::memo_appendsAndClearsLines()
     QCOMPARE(memo.Lines(), QStringList{"Länge"});
 }
 
-void TControlsTest::memo_emptyFirstLineIsALine()
+void TControlsTest::memo_emptyFirstLineShowsNothing()
 {
+    // As with QPlainTextEdit::appendPlainText: an empty document takes the
+    // first line into its one block, so an empty first line leaves it empty.
     TMemo memo;
     memo.AppendLine(QString());
-    QCOMPARE(memo.Lines(), QStringList{QString()});
+    QCOMPARE(memo.Lines(), QStringList());
     memo.AppendLine(QStringLiteral("zwei"));
-    QCOMPARE(memo.Lines(), (QStringList{QString(), "zwei"}));
+    QCOMPARE(memo.Lines(), QStringList{"zwei"});
 
     memo.ClearLines();
     memo.AppendLine(QStringLiteral("eins"));

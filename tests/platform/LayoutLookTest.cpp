@@ -2,6 +2,7 @@
 // for, which an installed face stands in for, and their XPM pictures.
 #include "TestSupport.h"
 
+#include "Application.h"
 #include "Controls.h"
 #include "Form.h"
 #include "Memo.h"
@@ -57,8 +58,11 @@ void TLayoutLookTest::layoutFont_isTheStandInAtTheLayoutsSizes()
     QFont standIn = layoutFont;
     standIn.setFamilies({QStringLiteral("Liberation Sans")});
 
-    for (QWidget *widget : {static_cast<QWidget *>(label), static_cast<QWidget *>(memo)}) {
+    for (QWidget *widget : {static_cast<QWidget *>(label), static_cast<QWidget *>(memo)})
         widget->setFont(layoutFont);
+    Application()->ApplyLayoutFonts(form);
+
+    for (QWidget *widget : {static_cast<QWidget *>(label), static_cast<QWidget *>(memo)}) {
         QCOMPARE(widget->font().families(), QStringList{QStringLiteral("Liberation Sans")});
         QCOMPARE(widget->font().pointSize(), pointSize);
         QCOMPARE(widget->font().bold(), bold);
@@ -77,6 +81,7 @@ void TLayoutLookTest::layoutFont_inheritedStaysInherited()
     layoutFont.setPointSize(8);
     form.setFont(layoutFont);
     auto *label = new TLabel(&form);
+    Application()->ApplyLayoutFonts(form);
     QVERIFY(!label->testAttribute(Qt::WA_SetFont));
     QCOMPARE(label->font().families(), QStringList{QStringLiteral("Liberation Sans")});
 

@@ -42,6 +42,8 @@ public:
         }
         FReal.AppendLine(line);
     }
+    void BeginUpdate() override { FReal.BeginUpdate(); }
+    void EndUpdate() override { FReal.EndUpdate(); }
 
     int ThrowAtLine = 0;
     std::string Message;
@@ -53,19 +55,24 @@ private:
     int FAdded = 0;
 };
 
-// The program's main window, with lists that can be made to fail.
+// The program's main window, with lists that can be made to fail: the
+// command is handed lists of its own around the window's two memos.
 class TFaultyForm1 final : public TForm1 {
 public:
     explicit TFaultyForm1(QWidget *owner = nullptr)
         : TForm1(owner)
-        , FaultyCycles(TForm1::CycleList())
-        , FaultyStatistics(TForm1::StatisticsList())
+        , FaultyCycles(RealCycles)
+        , FaultyStatistics(RealStatistics)
     {
+        RealCycles.Attach(findChild<TMemo *>(QStringLiteral("Memo1")));
+        RealStatistics.Attach(findChild<TMemo *>(QStringLiteral("Memo2")));
     }
 
     rundal::TLineList &CycleList() override { return FaultyCycles; }
     rundal::TLineList &StatisticsList() override { return FaultyStatistics; }
 
+    TMemoLineList RealCycles;
+    TMemoLineList RealStatistics;
     TFaultyLineList FaultyCycles;
     TFaultyLineList FaultyStatistics;
 };
