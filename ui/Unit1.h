@@ -1,5 +1,15 @@
 // The main window: the modulus field, the command button, the two result lists,
 // and the buttons for help and close. It hosts the create-cycles command.
+//
+// The controls, by the names the layout (Unit1.ui) gives them:
+//   Panel1    the strip along the top, docked there ("Align" = "alTop")
+//   Label1    on the strip: the caption of the modulus field, "Modul : "
+//   IntEdit1  on the strip: the modulus field
+//   Label2    the caption of the cycle list, "Zyklen der Modulo-Potenzen : "
+//   Memo1     the cycle list: one line for each element a = 1 … n − 1
+//   Label3    the caption of the statistics list, "Zyklenlängen : "
+//   Memo2     the statistics list: how often each cycle length occurs
+//   BtnCreateCycls, BtnHelp, BtnClose  on the strip: the three buttons
 #pragma once
 
 #include "CycleCommand.h"
