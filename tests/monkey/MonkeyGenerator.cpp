@@ -1,5 +1,7 @@
 #include "MonkeyGenerator.h"
 
+#include "MonkeyTargets.h"
+
 namespace monkey {
 
 namespace {
@@ -200,19 +202,20 @@ TMonkeyAction TMonkeyGenerator::Paste()
 
 TMonkeyAction TMonkeyGenerator::ClickOnControl()
 {
-    static const char *const main[] = {"Form1.IntEdit1", "Form1.IntEdit1", "Form1.IntEdit1",
-                                       "Form1.BtnCreateCycls", "Form1.BtnCreateCycls", "Form1.BtnHelp",
-                                       "Form1.Memo1", "Form1.Memo2", "Form1.Label1", "Form1.Label2",
-                                       "Form1.Label3", "Form1.Panel1"};
-    static const char *const elsewhere[] = {"Form2.Memo1", "Form2.BtnClose", "Form2.Panel1", "Box.OK"};
+    static const QString main[] = {
+        TTarget::Field, TTarget::Field, TTarget::Field, TTarget::CreateButton, TTarget::CreateButton,
+        TTarget::HelpButton, TTarget::CycleList, TTarget::StatisticsList, TTarget::FieldCaption,
+        TTarget::CycleListCaption, TTarget::StatisticsListCaption, TTarget::MainPanel};
+    static const QString elsewhere[] = {TTarget::HelpText, TTarget::HelpCloseButton, TTarget::HelpPanel,
+                                        TTarget::BoxOk};
     return MakeTarget(TActionKind::Click,
-                      QLatin1String(Chance(85) ? OneOf(main) : OneOf(elsewhere)));
+                      Chance(85) ? OneOf(main) : OneOf(elsewhere));
 }
 
 TMonkeyAction TMonkeyGenerator::ClosingOfTop(TObservedState::TTop top)
 {
     const bool box = top == TObservedState::TTop::Box;
-    const QString button = box ? QStringLiteral("Box.OK") : QStringLiteral("Form2.BtnClose");
+    const QString button = box ? TTarget::BoxOk : TTarget::HelpCloseButton;
     switch (Below(box ? 7 : 6)) {
     case 0:
         return MakeTarget(TActionKind::Click, button);
@@ -242,9 +245,9 @@ TMonkeyAction TMonkeyGenerator::ClosingOfTop(TObservedState::TTop top)
 
 TMonkeyAction TMonkeyGenerator::AccessibleText()
 {
-    static const char *const targets[] = {"Form1.IntEdit1", "Form1.IntEdit1", "Form1.IntEdit1",
-                                          "Form1.Memo1", "Form1.Memo2"};
-    TMonkeyAction action = MakeTarget(TActionKind::AccessibleText, QLatin1String(OneOf(targets)));
+    static const QString targets[] = {TTarget::Field, TTarget::Field, TTarget::Field, TTarget::CycleList,
+                                      TTarget::StatisticsList};
+    TMonkeyAction action = MakeTarget(TActionKind::AccessibleText, OneOf(targets));
     action.Edit = TTextEdit(Below(4));
     action.X = int(Below(5));
     action.Y = int(Below(5));
@@ -268,13 +271,13 @@ TMonkeyAction TMonkeyGenerator::DuringRun()
         inner = MakeKey(Chance(50) ? QStringLiteral("Return") : QStringLiteral("Backspace"));
         break;
     case 3:
-        inner = MakeTarget(TActionKind::Click, QStringLiteral("Form1.BtnCreateCycls"));
+        inner = MakeTarget(TActionKind::Click, TTarget::CreateButton);
         break;
     case 4:
-        inner = MakeTarget(TActionKind::Click, QStringLiteral("Form1.BtnHelp"));
+        inner = MakeTarget(TActionKind::Click, TTarget::HelpButton);
         break;
     default:
-        inner = MakeTarget(TActionKind::Click, QStringLiteral("Form1.IntEdit1"));
+        inner = MakeTarget(TActionKind::Click, TTarget::Field);
         break;
     }
     action.Inner = std::make_shared<const TMonkeyAction>(inner);
@@ -307,9 +310,9 @@ TMonkeyAction TMonkeyGenerator::Next(const TMonkeyModel &model)
         return at;
     }
     if (pick < 72) {
-        static const char *const targets[] = {"Form1.Memo1", "Form1.Memo2", "Form1.IntEdit1",
-                                              "Form2.Memo1"};
-        TMonkeyAction wheel = MakeTarget(TActionKind::Wheel, QLatin1String(OneOf(targets)));
+        static const QString targets[] = {TTarget::CycleList, TTarget::StatisticsList, TTarget::Field,
+                                          TTarget::HelpText};
+        TMonkeyAction wheel = MakeTarget(TActionKind::Wheel, OneOf(targets));
         wheel.Number = Chance(50) ? 120 : -120;
         return wheel;
     }
@@ -326,9 +329,9 @@ TMonkeyAction TMonkeyGenerator::Next(const TMonkeyModel &model)
         return resize;
     }
     if (pick < 78) {
-        static const char *const targets[] = {"Form1.BtnCreateCycls", "Form1.BtnHelp",
-                                              "Form2.BtnClose", "Box.OK"};
-        return MakeTarget(TActionKind::AccessiblePress, QLatin1String(OneOf(targets)));
+        static const QString targets[] = {TTarget::CreateButton, TTarget::HelpButton,
+                                          TTarget::HelpCloseButton, TTarget::BoxOk};
+        return MakeTarget(TActionKind::AccessiblePress, OneOf(targets));
     }
     if (pick < 83)
         return AccessibleText();
@@ -339,7 +342,7 @@ TMonkeyAction TMonkeyGenerator::Next(const TMonkeyModel &model)
     if (pick < 93)
         return Commit();
     // The usual way to the field and a run.
-    return Chance(50) ? MakeTarget(TActionKind::Click, QStringLiteral("Form1.IntEdit1"))
+    return Chance(50) ? MakeTarget(TActionKind::Click, TTarget::Field)
                       : MakeKey(QStringLiteral("Return"));
 }
 

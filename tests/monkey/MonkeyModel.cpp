@@ -25,17 +25,15 @@ QStringList TabOrderOf(const QString &windowName, const QWidget *window)
 }
 const QStringList &MainTabOrder()
 {
-    static const QStringList order = TabOrderOf(QStringLiteral("Form1"), Form1);
+    static const QStringList order = TabOrderOf(TTarget::MainWindow, Form1);
     return order;
 }
 const QStringList &HelpTabOrder()
 {
-    static const QStringList order = TabOrderOf(QStringLiteral("Form2"), Form2);
+    static const QStringList order = TabOrderOf(TTarget::HelpWindow, Form2);
     return order;
 }
 
-const QString Field = QStringLiteral("Form1.IntEdit1");
-const QString StatisticsList = QStringLiteral("Form1.Memo2");
 // A line edit holds at most this many characters; what goes beyond is cut off.
 constexpr int FieldMaxLength = 32767;
 
@@ -110,7 +108,7 @@ TTop TMonkeyModel::Top() const
 QString TMonkeyModel::KeyboardTarget() const
 {
     switch (Top()) {
-    case TTop::Box: return QStringLiteral("Box");
+    case TTop::Box: return TTarget::Box;
     case TTop::Help: return FHelpFocus;
     case TTop::Main: return FMainFocus;
     }
@@ -121,7 +119,7 @@ bool TMonkeyModel::EndsProgram(const TMonkeyAction &action, const TObservedState
 {
     if (Top() != TTop::Main)
         return false;
-    const QString closeButton = QStringLiteral("Form1.BtnClose");
+    const QString closeButton = TTarget::CloseButton;
     const bool onCloseButton = KeyboardTarget() == closeButton;
     const bool pressKey = (action.Kind == TActionKind::Key && action.Key == QStringLiteral("Return")) ||
                           (action.Kind == TActionKind::Type && action.Text == QStringLiteral(" "));
@@ -279,7 +277,7 @@ void TMonkeyModel::GoOnWith(std::int32_t modulus)
         const kit::TLists &report = Report(modulus);
         FCycleLines = report.CycleLines;
         ResetStatistics(report.StatisticsLines.join(u'\n'));
-        FMainFocus = Field;
+        FMainFocus = TTarget::Field;
         FMainFocusOpen = false;
         FWholeFieldSelected = true;
         ++FAcceptedRuns;
@@ -293,7 +291,7 @@ void TMonkeyModel::CloseBox()
     if (FBoxGoesOn) {
         // The field's error box is over: the field takes the focus, and the
         // run goes on with the last valid value.
-        FMainFocus = Field;
+        FMainFocus = TTarget::Field;
         FMainFocusOpen = false;
         GoOnWith(FLastValid);
     }
@@ -325,29 +323,29 @@ void TMonkeyModel::Click(const QString &target, bool pointAt, const TObservedSta
     const TTop top = Top();
     if (!pointAt && before.CutOff.contains(target)) {
         // A window narrower than its layout cuts off controls; no click reaches them.
-    } else if (target.startsWith(QStringLiteral("Form1.")) && top == TTop::Main) {
-        if (target == Field) {
+    } else if (target.startsWith(TTarget::MainWindow + u'.') && top == TTop::Main) {
+        if (target == TTarget::Field) {
             next.FMainFocus = target;
-        } else if (target == QStringLiteral("Form1.Memo1") || target == QStringLiteral("Form1.Memo2")) {
+        } else if (target == TTarget::CycleList || target == TTarget::StatisticsList) {
             // A point may fall on a scroll bar, which takes no focus.
             next.FMainFocus = target;
             next.FMainFocusOpen = pointAt;
-        } else if (target == QStringLiteral("Form1.BtnCreateCycls")) {
+        } else if (target == TTarget::CreateButton) {
             next.FMainFocus = target;
             next.Press();
-        } else if (target == QStringLiteral("Form1.BtnHelp")) {
+        } else if (target == TTarget::HelpButton) {
             next.FMainFocus = target;
             next.ShowHelp();
         }
-    } else if (target.startsWith(QStringLiteral("Form2.")) && top == TTop::Help) {
-        if (target == QStringLiteral("Form2.Memo1")) {
+    } else if (target.startsWith(TTarget::HelpWindow + u'.') && top == TTop::Help) {
+        if (target == TTarget::HelpText) {
             next.FHelpFocus = target;
             next.FHelpFocusOpen = pointAt;
-        } else if (target == QStringLiteral("Form2.BtnClose")) {
+        } else if (target == TTarget::HelpCloseButton) {
             next.FHelpFocus = target;
             next.FHelpShowing = false;
         }
-    } else if (target == QStringLiteral("Box.OK") && top == TTop::Box) {
+    } else if (target == TTarget::BoxOk && top == TTop::Box) {
         next.CloseBox();
     }
     out.push_back(next);
@@ -420,7 +418,7 @@ void TMonkeyModel::Key(const TMonkeyAction &action, const TObservedState &before
     const bool isTab = !isType && (key == QStringLiteral("Tab") || key == QStringLiteral("Backtab"));
     TMonkeyModel next = *this;
 
-    if (target == QStringLiteral("Box")) {
+    if (target == TTarget::Box) {
         if (((isReturn || isEscape) && !plain) || isSpace) {
             // With a modifier held, desktops differ on whether the box's button
             // takes the key; Space presses it only while it has the focus, which
@@ -433,7 +431,7 @@ void TMonkeyModel::Key(const TMonkeyAction &action, const TObservedState &before
         out.push_back(next);
         return;
     }
-    if (target == Field) {
+    if (target == TTarget::Field) {
         if (!isType) {
             FieldKey(action, before, out);
             return;
@@ -451,18 +449,18 @@ void TMonkeyModel::Key(const TMonkeyAction &action, const TObservedState &before
         out.push_back(next);
         return;
     }
-    if (target == StatisticsList) {
+    if (target == TTarget::StatisticsList) {
         StatisticsKey(action, before, out);
         return;
     }
     const bool isButton = target.contains(QStringLiteral(".Btn"));
     if (isButton) {
         const auto pressButton = [&](TMonkeyModel &model) {
-            if (target == QStringLiteral("Form1.BtnCreateCycls"))
+            if (target == TTarget::CreateButton)
                 model.Press();
-            else if (target == QStringLiteral("Form1.BtnHelp"))
+            else if (target == TTarget::HelpButton)
                 model.ShowHelp();
-            else if (target == QStringLiteral("Form2.BtnClose"))
+            else if (target == TTarget::HelpCloseButton)
                 model.FHelpShowing = false;
         };
         const bool arrow = !isType && (key == QStringLiteral("Left") || key == QStringLiteral("Up") ||
@@ -485,7 +483,7 @@ void TMonkeyModel::Key(const TMonkeyAction &action, const TObservedState &before
                                             (key == QStringLiteral("Insert") && !modifiers.contains(u's')) ||
                                             ((key == QStringLiteral("C") || key == QStringLiteral("A")) &&
                                              modifiers == QStringLiteral("c")));
-    if (!changesNothing && target == QStringLiteral("Form2.Memo1"))
+    if (!changesNothing && target == TTarget::HelpText)
         next.FHelpEdited = true;
     out.push_back(next);
 }
@@ -583,7 +581,7 @@ void TMonkeyModel::StatisticsKey(const TMonkeyAction &action, const TObservedSta
 
 void TMonkeyModel::AccessibleText(const TMonkeyAction &action)
 {
-    if (action.Target == StatisticsList) {
+    if (action.Target == TTarget::StatisticsList) {
         // Taken as shown, and so is what undo brings back afterwards. Where a
         // modal window blocks the list, the text stays.
         FStatisticsOpen = Top() == TTop::Main;
@@ -592,7 +590,7 @@ void TMonkeyModel::AccessibleText(const TMonkeyAction &action)
     }
     if (Top() != TTop::Main)
         return; // a window that a modal window blocks keeps its text
-    if (action.Target != Field)
+    if (action.Target != TTarget::Field)
         return; // the cycle list is read-only
     const int length = int(FText.size());
     const int start = std::clamp(std::min(action.X, action.Y), 0, length);
@@ -642,13 +640,13 @@ std::vector<TMonkeyModel> TMonkeyModel::After(const TMonkeyAction &action, const
         out.push_back(next);
         break;
     case TActionKind::AccessiblePress:
-        if (Top() == TTop::Main && action.Target == QStringLiteral("Form1.BtnCreateCycls"))
+        if (Top() == TTop::Main && action.Target == TTarget::CreateButton)
             next.Press();
-        else if (Top() == TTop::Main && action.Target == QStringLiteral("Form1.BtnHelp"))
+        else if (Top() == TTop::Main && action.Target == TTarget::HelpButton)
             next.ShowHelp();
-        else if (Top() == TTop::Help && action.Target == QStringLiteral("Form2.BtnClose"))
+        else if (Top() == TTop::Help && action.Target == TTarget::HelpCloseButton)
             next.FHelpShowing = false;
-        else if (Top() == TTop::Box && action.Target == QStringLiteral("Box.OK"))
+        else if (Top() == TTop::Box && action.Target == TTarget::BoxOk)
             next.CloseBox();
         out.push_back(next);
         break;
@@ -658,7 +656,7 @@ std::vector<TMonkeyModel> TMonkeyModel::After(const TMonkeyAction &action, const
         break;
     case TActionKind::Commit:
         // Sent only where the field has the keyboard.
-        if (KeyboardTarget() == Field)
+        if (KeyboardTarget() == TTarget::Field)
             next.CommitIntoField(action, before);
         out.push_back(next);
         break;
@@ -669,7 +667,7 @@ std::vector<TMonkeyModel> TMonkeyModel::After(const TMonkeyAction &action, const
             press.Key = QStringLiteral("Return");
         } else {
             press.Kind = TActionKind::Click;
-            press.Target = QStringLiteral("Form1.BtnCreateCycls");
+            press.Target = TTarget::CreateButton;
         }
         for (const TMonkeyModel &pressed : next.After(press, before)) {
             if (!pressed.FStraightRun || !action.Inner) {
@@ -710,8 +708,8 @@ QStringList TMonkeyModel::Compare(const TObservedState &observed) const
     const TTop top = Top();
     if (observed.Top != top)
         differ(QStringLiteral("window on top"), TopName(top), TopName(observed.Top));
-    const QString active = top == TTop::Box ? QStringLiteral("Box")
-                                            : top == TTop::Help ? QStringLiteral("Form2") : QStringLiteral("Form1");
+    const QString active = top == TTop::Box ? TTarget::Box
+                                            : top == TTop::Help ? TTarget::HelpWindow : TTarget::MainWindow;
     if (observed.ActiveWindow != active)
         differ(QStringLiteral("active window"), active, observed.ActiveWindow);
     if (!observed.MainShown)

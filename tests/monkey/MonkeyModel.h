@@ -5,6 +5,7 @@
 #pragma once
 
 #include "MonkeyAction.h"
+#include "MonkeyTargets.h"
 
 #include <QString>
 #include <QStringList>
@@ -137,9 +138,9 @@ private:
     std::optional<TExpectedBox> FBox;
     bool FBoxGoesOn = false;      // the run goes on with the last valid value after the box
     bool FStraightRun = false;    // the last press ran to the waiting events without a box
-    QString FMainFocus = QStringLiteral("Form1.Memo1");
+    QString FMainFocus = TTarget::CycleList;
     bool FMainFocusOpen = false;  // no fixed place for the focus here: taken as shown
-    QString FHelpFocus = QStringLiteral("Form2.Memo1");
+    QString FHelpFocus = TTarget::HelpText;
     bool FHelpFocusOpen = false;
     int FBeeps = 0;
     bool FBeepsOpen = false;

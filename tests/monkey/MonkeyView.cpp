@@ -1,5 +1,6 @@
 #include "MonkeyView.h"
 
+#include "MonkeyTargets.h"
 #include "ProgramKit.h"
 
 #include <QApplication>
@@ -85,11 +86,11 @@ QWidget *TProgramView::Control(const QString &target)
     const qsizetype dot = target.indexOf(u'.');
     const QString window = target.left(dot);
     const QString name = target.mid(dot + 1);
-    if (window == QStringLiteral("Box")) {
+    if (window == TTarget::Box) {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         return box ? box->button(QMessageBox::Ok) : nullptr;
     }
-    const QWidget *form = window == QStringLiteral("Form2") ? static_cast<QWidget *>(Form2) : Form1;
+    const QWidget *form = window == TTarget::HelpWindow ? static_cast<QWidget *>(Form2) : Form1;
     return form->findChild<QWidget *>(name);
 }
 
@@ -108,12 +109,12 @@ QString TProgramView::TargetAt(const QPoint &point, QWidget **receiver, QPoint *
         *receiver = hit ? hit : window;
     if (local)
         *local = hit ? hit->mapFrom(window, inside) : inside;
-    const QString windowName = window == Form1 ? QStringLiteral("Form1")
-                               : window == Form2 ? QStringLiteral("Form2") : QStringLiteral("Box");
+    const QString windowName = window == Form1 ? TTarget::MainWindow
+                               : window == Form2 ? TTarget::HelpWindow : TTarget::Box;
     for (QWidget *control = hit; control && control != window; control = control->parentWidget()) {
-        if (windowName == QStringLiteral("Box")) {
+        if (windowName == TTarget::Box) {
             if (qobject_cast<QPushButton *>(control))
-                return QStringLiteral("Box.OK");
+                return TTarget::BoxOk;
             continue;
         }
         // The scroll bars and viewports inside a memo belong to the memo.
@@ -140,9 +141,9 @@ TObservedState TProgramView::Observe(int beeps) const
     }
     const QWidget *active = QApplication::activeWindow();
     state.ActiveWindow = !active ? QString()
-                         : active == Form1 ? QStringLiteral("Form1")
-                         : active == Form2 ? QStringLiteral("Form2")
-                         : active == modal ? QStringLiteral("Box")
+                         : active == Form1 ? TTarget::MainWindow
+                         : active == Form2 ? TTarget::HelpWindow
+                         : active == modal ? TTarget::Box
                                            : QString::fromLatin1(active->metaObject()->className());
     state.MainShown = Form1->isVisible() && !Form1->isMinimized();
     state.HelpVisible = Form2->isVisible();
@@ -158,13 +159,13 @@ TObservedState TProgramView::Observe(int beeps) const
     state.StatisticsCursor = statisticsCursor.position();
     state.StatisticsAnchor = statisticsCursor.anchor();
     state.HelpText = kit::Part<QPlainTextEdit>(Form2, "Memo1")->toPlainText();
-    state.MainFocus = NameIn(QStringLiteral("Form1"), Form1->focusWidget());
-    state.HelpFocus = NameIn(QStringLiteral("Form2"), Form2->focusWidget());
+    state.MainFocus = NameIn(TTarget::MainWindow, Form1->focusWidget());
+    state.HelpFocus = NameIn(TTarget::HelpWindow, Form2->focusWidget());
     state.Beeps = beeps;
     state.Clipboard = QGuiApplication::clipboard()->text();
     state.LayoutFaults = LayoutFaults();
     for (const QWidget *window : {static_cast<QWidget *>(Form1), static_cast<QWidget *>(Form2)}) {
-        const QString windowName = window == Form1 ? QStringLiteral("Form1") : QStringLiteral("Form2");
+        const QString windowName = window == Form1 ? TTarget::MainWindow : TTarget::HelpWindow;
         const auto controls = window->findChildren<QWidget *>();
         for (const QWidget *control : controls)
             if (!control->objectName().isEmpty() && window->isVisible() && !Reachable(control))
