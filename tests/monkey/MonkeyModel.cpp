@@ -165,6 +165,25 @@ void TMonkeyModel::ReplaceFieldSelection(const QString &text, const TObservedSta
     SetFieldText(rest.left(start) + text.left(room) + rest.mid(start));
 }
 
+// The selection goes, and the characters come in as typed one at a time: each
+// is a change of its own, with its own notification, as far as the field has
+// room for it.
+void TMonkeyModel::TypeFieldCharacters(const QString &typed, const TObservedState &before)
+{
+    const int start = std::clamp(before.FieldSelectionStart, 0, int(FText.size()));
+    const int length = std::clamp(before.FieldSelectionLength, 0, int(FText.size()) - start);
+    InsertOneByOne(FText.left(start), typed, FText.mid(start + length));
+}
+
+// `typed` goes in between `before` and `after` a character at a time.
+void TMonkeyModel::InsertOneByOne(const QString &before, const QString &typed, const QString &after)
+{
+    const qsizetype room = std::max<qsizetype>(0, FieldMaxLength - before.size() - after.size());
+    const QString coming = typed.left(room);
+    for (qsizetype count = 1; count <= coming.size(); ++count)
+        SetFieldText(before + coming.left(count) + after);
+}
+
 // The digits of `text`, which the field's filter lets through, and how many
 // other characters it refuses (signs aside).
 static std::pair<QString, int> FilteredDigits(const QString &text)
@@ -181,7 +200,7 @@ static std::pair<QString, int> FilteredDigits(const QString &text)
 }
 
 // A key event that carries one or several characters: each passes the
-// filter on its own, the refused ones beep and the others go in together.
+// filter on its own, the refused ones beep and the others go in one by one.
 // A Ctrl or Alt chord types nothing; whether it beeps is left open. Where
 // the platform reports AltGr as Ctrl+Alt (all but X11 and Wayland, so also
 // the offscreen one), Ctrl+Alt types as AltGr does.
@@ -200,7 +219,7 @@ void TMonkeyModel::TypeTextIntoField(const TMonkeyAction &action, const TObserve
         // The generator sends no signs among several characters.
         const auto [accepted, refused] = FilteredDigits(action.Text);
         if (!accepted.isEmpty())
-            next.ReplaceFieldSelection(accepted, before);
+            next.TypeFieldCharacters(accepted, before);
         // Once per refused key; several refused characters in one event may beep once or each.
         if (refused > 1)
             next.FBeepsOpen = true;
@@ -213,7 +232,7 @@ void TMonkeyModel::TypeTextIntoField(const TMonkeyAction &action, const TObserve
 // An input method's commit: each character passes the filter; a commit with
 // nothing left leaves the text as it is. Otherwise the line edit's rules:
 // the selection goes, then the replaced characters, counted from the caret,
-// then the accepted text comes in.
+// then the accepted characters come in one by one.
 void TMonkeyModel::CommitIntoField(const TMonkeyAction &action, const TObservedState &before)
 {
     if (!CommitFits(action, int(FText.size()), before.FieldSelectionStart, before.FieldSelectionLength))
@@ -230,9 +249,8 @@ void TMonkeyModel::CommitIntoField(const TMonkeyAction &action, const TObservedS
     QString text = FText.left(start) + FText.mid(start + length);
     const int caret = std::max(0, start + action.X);
     text.remove(caret, action.Y);
-    const qsizetype room = std::max<qsizetype>(0, FieldMaxLength - text.size());
-    text.insert(std::min<qsizetype>(caret, text.size()), accepted.left(room));
-    SetFieldText(text);
+    const qsizetype at = std::min<qsizetype>(caret, text.size());
+    InsertOneByOne(text.left(at), accepted, text.mid(at));
 }
 
 // The key filter of the modulus field, for one typed character.

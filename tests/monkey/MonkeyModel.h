@@ -101,6 +101,8 @@ private:
     void EditStatistics(const QString &text);
     void ResetStatistics(const QString &text);
     void ReplaceFieldSelection(const QString &text, const TObservedState &before);
+    void TypeFieldCharacters(const QString &typed, const TObservedState &before);
+    void InsertOneByOne(const QString &before, const QString &typed, const QString &after);
     void TabFrom(bool forward);
     void Click(const QString &target, bool pointAt, const TObservedState &before,
                std::vector<TMonkeyModel> &out) const;

@@ -123,6 +123,19 @@ void TMonkeyTest::findingsStayFixed_data()
         QStringLiteral("click Form1.IntEdit1"),
         QStringLiteral("commit \"F\" -2 2"),
     };
+    // The characters of one key event are changes of their own: the last
+    // valid value passes "$ff219563", a negative one, on the way to a text
+    // that is no integer, and the box after the error is the notice for it.
+    QTest::newRow("several characters, each a change of its own") << QStringList{
+        QStringLiteral("apress Form1.BtnCreateCycls"),
+        QStringLiteral("paste \"$ff\" ctrlv"),
+        QStringLiteral("paste \"21\" ctrlv"),
+        QStringLiteral("type \"9\""),
+        QStringLiteral("type \"5\""),
+        QStringLiteral("type \"630\""),
+        QStringLiteral("apress Form1.BtnCreateCycls"),
+        QStringLiteral("type \" \""),
+    };
     // Undo in the statistics list took away the lines that the run wrote.
     QTest::newRow("undo in the statistics list after a run") << QStringList{
         QStringLiteral("during click: type \"3\""),

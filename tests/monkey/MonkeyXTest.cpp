@@ -75,6 +75,31 @@ KeySym KeySymOfAction(const TMonkeyAction &action)
     return XStringToKeysym(qPrintable(action.Key));
 }
 
+// A key that carries `sym` on its plain and its shifted level, so that the
+// character comes with Shift held as well, as minus does from the keypad:
+// a key that has it so already, or else a key that had no symbol at all,
+// given `sym` for the moment. 0 where there is neither.
+KeyCode KeyCodeOnBothLevels(Display *display, KeySym sym)
+{
+    int minCode = 0;
+    int maxCode = 0;
+    XDisplayKeycodes(display, &minCode, &maxCode);
+    static KeyCode borrowed = 0;
+    for (int code = minCode; code <= maxCode; ++code) {
+        const KeySym plain = XkbKeycodeToKeysym(display, KeyCode(code), 0, 0);
+        if (plain == sym && XkbKeycodeToKeysym(display, KeyCode(code), 0, 1) == sym)
+            return KeyCode(code);
+        if (!borrowed && plain == NoSymbol)
+            borrowed = KeyCode(code);
+    }
+    if (!borrowed)
+        return 0;
+    KeySym symbols[] = {sym, sym};
+    XChangeKeyboardMapping(display, borrowed, 2, symbols, 1);
+    XSync(display, False);
+    return borrowed;
+}
+
 Display *ProgramDisplay()
 {
     const auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
@@ -126,7 +151,10 @@ void SendRealKey(const TMonkeyAction &action)
     Display *display = ProgramDisplay();
     TReleaseCounter *counter = Counter();
     const KeySym sym = KeySymOfAction(action);
-    const KeyCode code = display ? XKeysymToKeycode(display, sym) : 0;
+    const bool typedWithShift = action.Kind == TActionKind::Type && action.Holds('s');
+    const KeyCode code = !display       ? 0
+                         : typedWithShift ? KeyCodeOnBothLevels(display, sym)
+                                          : XKeysymToKeycode(display, sym);
     if (!code)
         return;
     // A character on the shifted level of its key needs Shift, as on a keyboard.
