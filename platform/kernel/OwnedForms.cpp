@@ -29,9 +29,10 @@ void TOwnedForms::DestroyAll()
         FForms.pop_back();
         if (owned.Form.get() == FMainForm)
             FMainForm = nullptr;
-        owned.ClearReference();
-        // Hidden first: a window destroyed while shown skips its own hiding.
+        // Hidden first, while it is still known by name: a window destroyed
+        // while shown skips its own hiding.
         owned.Form->hide();
+        owned.ClearReference();
         owned.Form.reset();
     }
 }
