@@ -375,6 +375,11 @@ void TMonkeyDriver::Send(const TMonkeyAction &action)
                                   .arg(window->windowTitle()));
         Form1->setWindowState(Form1->windowState() & ~Qt::WindowMinimized);
         (void)QTest::qWaitFor([&] { return !Form1->isMinimized() && onScreen(Form1); }, ActivationWaitMs);
+        // The window on top gets the keyboard back a moment later, once the
+        // window manager has come to it; a user types on when it has. Where
+        // it never does, the comparison of the active window tells.
+        (void)QTest::qWaitFor([] { return QApplication::activeWindow() == TProgramView::TopWindow(); },
+                              ActivationWaitMs);
         Settle();
         if (!faults.isEmpty())
             Stop(faults);
