@@ -12,9 +12,9 @@ if [ -z "${RUNDAL_OWN_SESSION_BUS:-}" ]; then
     # The buses' chatter (activations, an fd limit root may not raise) goes to
     # a log, shown only when the test fails; the test keeps its own stderr.
     bus_log=$(mktemp)
+    status=0
     XDG_RUNTIME_DIR=$runtime RUNDAL_OWN_SESSION_BUS=1 dbus-run-session -- \
-        bash -c 'exec 2>&3 3>&-; exec bash "$@"' bash "$0" "$@" 3>&2 2>"$bus_log"
-    status=$?
+        bash -c 'exec 2>&3 3>&-; exec bash "$@"' bash "$0" "$@" 3>&2 2>"$bus_log" || status=$?
     [ "$status" -eq 0 ] || [ "$status" -eq 77 ] || { echo "the session bus said:" >&2; cat "$bus_log" >&2; }
     deadline=$((SECONDS + 10))
     while [ -n "$(processes_with_environment "XDG_RUNTIME_DIR=$runtime")" ]; do

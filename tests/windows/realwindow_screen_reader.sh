@@ -125,10 +125,13 @@ tab_from_to() {
     expect_spoken "${names[$to]} ${roles[$to]}"
 }
 
-# Waits up to 20 s until Orca says anything more.
+# Waits up to 20 s until Orca says anything more, the phrase $1 (an echo) aside.
 expect_answer() {
+    local echo=${1:-} said
     for _ in $(seq 200); do
-        if [ -n "$(heard_since | tr -d '[:space:]')" ]; then
+        said=$(heard_since)
+        [ -z "$echo" ] || said=${said//"$echo"/}
+        if [ -n "$(tr -d '[:space:]' <<<"$said")" ]; then
             heard_from=$(stat -c %s "$spoken")
             return 0
         fi
@@ -220,10 +223,10 @@ for list in Memo1 Memo2; do
     [ "$(echo "$lines" | wc -l)" -ge 2 ] || fail "the list ${names[$(stop_of "$list")]} holds \"$lines\""
     # Orca answers Ctrl+Home with the first line or its first character; the
     # answer comes before the next key, which would otherwise be taken for
-    # the cause of the caret's move.
+    # the cause of the caret's move. The echo of the Ctrl key that comes
+    # first is no answer, and the answer may cut it short.
     press ctrl+Home
-    expect_spoken "left control"
-    expect_answer
+    expect_answer "left control"
     press Down
     expect_spoken "$(echo "$lines" | sed -n '2{s/^ *//;p}')"
     press Up
