@@ -1,11 +1,17 @@
 #include "LastFrame.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+
+// Silent unless asked for (QT_LOGGING_RULES="rundal.lastframe.info=true"):
+// tells when a window hid without its last frame answered.
+Q_LOGGING_CATEGORY(lcLastFrame, "rundal.lastframe", QtWarningMsg)
 
 namespace {
 
@@ -14,8 +20,6 @@ namespace {
 // its answer back (a hidden output, a locked screen) is not waited for longer.
 constexpr int LongestWait = 1000; // ms
 
-// Qt delivers a requested update only once the window's pending frame has been
-// answered, so its arrival tells that no frame callback is left.
 class TUpdateWatch : public QObject {
 public:
     bool Arrived = false;
@@ -29,6 +33,26 @@ protected:
     }
 };
 
+// Qt delivers a requested update once the window's pending frame has been
+// answered, or at once when none is pending.
+bool AwaitUpdate(QWindow &handle, const QDeadlineTimer &deadline)
+{
+    TUpdateWatch watch;
+    handle.installEventFilter(&watch);
+    handle.requestUpdate();
+    // The timer wakes the wait when no answer comes.
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    giveUp.start(deadline.remainingTime());
+    while (!watch.Arrived && giveUp.isActive()) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents
+                                        | QEventLoop::ExcludeSocketNotifiers
+                                        | QEventLoop::WaitForMoreEvents);
+    }
+    handle.removeEventFilter(&watch);
+    return watch.Arrived;
+}
+
 } // namespace
 
 void AwaitLastFrame(QWidget &window)
@@ -36,20 +60,14 @@ void AwaitLastFrame(QWidget &window)
     QWindow *handle = window.windowHandle();
     if (QGuiApplication::platformName() != QLatin1String("wayland") || !handle || !window.isVisible())
         return;
-    TUpdateWatch watch;
-    handle->installEventFilter(&watch);
     // A paint now would ask for one more frame.
     window.setUpdatesEnabled(false);
-    handle->requestUpdate();
-    // The timer wakes the wait when no answer comes.
-    QTimer giveUp;
-    giveUp.setSingleShot(true);
-    giveUp.start(LongestWait);
-    while (!watch.Arrived && giveUp.isActive()) {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents
-                                        | QEventLoop::ExcludeSocketNotifiers
-                                        | QEventLoop::WaitForMoreEvents);
-    }
-    handle->removeEventFilter(&watch);
+    // The first update may still be the one Qt owed for an earlier frame, sent
+    // on after the window had already asked for its next; the second comes
+    // only once that next frame, the last one, has been answered.
+    const QDeadlineTimer deadline(LongestWait);
+    const bool answered = AwaitUpdate(*handle, deadline) && AwaitUpdate(*handle, deadline);
+    if (!answered)
+        qCInfo(lcLastFrame) << "hiding without an answer to the last frame within" << LongestWait << "ms";
     window.setUpdatesEnabled(true);
 }

@@ -3,9 +3,12 @@ reader user would on a Wayland desktop: moduli in, both lists read back, a
 notice box answered, the help window read and closed. Then checks in the
 client's Wayland protocol log that the help window and the box named the
 main window as their parent.
+With --frames, only checks in the log that no window was destroyed while
+its last frame was unanswered.
 With --startup-failure, answers the start-up failure box of a program whose
 start fails instead, and checks that this box has no parent.
-Usage: atspi_wayland_session.py [--startup-failure] PROGRAM_TITLE WAYLAND_DEBUG_LOG"""
+Usage: atspi_wayland_session.py [--startup-failure] PROGRAM_TITLE WAYLAND_DEBUG_LOG
+       atspi_wayland_session.py --frames WAYLAND_DEBUG_LOG"""
 import re
 import sys
 
@@ -91,6 +94,39 @@ def toplevels(log_path):
     return [(w["title"], w["parent"]["title"] if w["parent"] else None) for w in made]
 
 
+def surfaces_gone_mid_frame(log_path):
+    """The surfaces the program destroyed while a frame it had asked for was
+    still unanswered: Qt 6.4 aborts when that answer comes just then. A window
+    whose compositor kept its answer back past the program's wait is only
+    reported; that wait is all a program can do."""
+    pending, early, gave_up = {}, [], False
+    with open(log_path, encoding="utf-8", errors="replace") as log:
+        lines = log.readlines()
+    for n, line in enumerate(lines):
+        if m := re.search(r"-> wl_surface@(\d+)\.frame\(new id wl_callback@(\d+)\)", line):
+            pending[m[2]] = m[1]
+        elif m := re.search(r" wl_callback@(\d+)\.done\(", line):
+            pending.pop(m[1], None)
+        elif "rundal.lastframe: hiding without an answer" in line:
+            gave_up = True
+        elif m := re.search(r"-> wl_surface@(\d+)\.destroy\(\)", line):
+            if m[1] in pending.values():
+                if gave_up:
+                    print(f"note: surface {m[1]} went unanswered after the program's wait ran out")
+                else:
+                    early.append(m[1])
+                    sys.stderr.write("".join(lines[max(0, n - 30):n + 1]))
+            gave_up = False
+            pending = {cb: surface for cb, surface in pending.items() if surface != m[1]}
+    return early
+
+
+def check_frames(log_path):
+    if early := surfaces_gone_mid_frame(log_path):
+        fail(f"surfaces destroyed while their frame was unanswered: {early}")
+    print("every window hid after its last frame was answered")
+
+
 def check_parents(log_path, title):
     windows = toplevels(log_path)
     print("toplevels (title, parent):", windows)
@@ -112,6 +148,9 @@ def check_startup_failure(title, log_path):
 
 
 def main():
+    if sys.argv[1] == "--frames":
+        check_frames(sys.argv[2])
+        return
     if sys.argv[1] == "--startup-failure":
         check_startup_failure(sys.argv[2], sys.argv[3])
         return
@@ -122,6 +161,7 @@ def main():
     check_notice(app, main_window, title)
     check_help(app, main_window)
     check_parents(log_path, title)
+    check_frames(log_path)
 
 
 if __name__ == "__main__":

@@ -3,8 +3,9 @@
 # program on Qt's wayland platform, driven through the accessibility bus.
 # Moduli in and both lists read back, a notice box answered, the help window
 # read and closed; the help window and the box name the main window as their
-# parent; SIGTERM ends the program with exit code 0. A program whose start
-# fails shows its failure box without a parent and ends with exit code 1.
+# parent; SIGTERM ends the program with exit code 0; no window goes while a
+# frame it asked for is unanswered. A program whose start fails shows its
+# failure box without a parent and ends with exit code 1.
 # Usage: realwindow_wayland.sh PROGRAM FAILING_PROGRAM
 set -euo pipefail
 here=$(dirname "$0")
@@ -18,12 +19,14 @@ source "$here/realwindow_common.sh"
 
 start_wayland_server
 export QT_QPA_PLATFORM=wayland QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-WAYLAND_DEBUG=client start_program "$1"
+WAYLAND_DEBUG=client QT_LOGGING_RULES="rundal.lastframe.info=true" start_program "$1"
 /usr/bin/python3 -B "$here/atspi_wayland_session.py" "$(basename "$1")" "$WORK/program.err" ||
     { tail -n 20 "$WORK/program.err" >&2; fail "the session through the accessibility bus"; }
 
 kill -TERM "$PROGRAM_PID"
 expect_exit_code 0
+/usr/bin/python3 -B "$here/atspi_wayland_session.py" --frames "$WORK/program.err" ||
+    fail "a window went while its last frame was unanswered"
 
 WAYLAND_DEBUG=client start_program "$2"
 /usr/bin/python3 -B "$here/atspi_wayland_session.py" --startup-failure "$(basename "$2")" "$WORK/program.err" ||
