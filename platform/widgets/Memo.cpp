@@ -5,6 +5,7 @@
 
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -18,6 +19,9 @@ TMemo::TMemo(QWidget *parent)
 
 void TMemo::AcceptOrUndoChange()
 {
+    // The program's own lines are let through as they are written.
+    if (FWriting)
+        return;
     // The raw text keeps what the plain text would change, such as no-break spaces.
     if (!isReadOnly() && !IsBlockedByModalWindow(this)) {
         FAcceptedText = document()->toRawText();
@@ -36,8 +40,9 @@ void TMemo::UndoRefusedEdit()
 
 void TMemo::ClearLines()
 {
-    // Known before the change is announced, so that it counts as let through.
-    FAcceptedText.clear();
+    // Keeps its memory: the next lines are about as long as the last.
+    FAcceptedText.truncate(0);
+    const QScopedValueRollback<bool> writing(FWriting, true);
     clear();
 }
 
@@ -52,13 +57,14 @@ void TMemo::BeginUpdate()
     // Inserting at the document's end keeps the user's caret and scroll position.
     FWriter = QTextCursor(document());
     FWriter.movePosition(QTextCursor::End);
+    FWriting = true;
     FWriter.beginEditBlock();
 }
 
 void TMemo::EndUpdate()
 {
-    FAcceptedText = document()->toRawText();
     FWriter.endEditBlock();
+    FWriting = false;
     FWriter = QTextCursor();
     document()->setUndoRedoEnabled(true);
 }
@@ -68,9 +74,14 @@ void TMemo::AppendLine(const QString &line)
     const bool ownUpdate = FWriter.isNull();
     if (ownUpdate)
         BeginUpdate();
-    if (!document()->isEmpty())
+    // The accepted text grows with the document, in its raw form: copying
+    // the whole text at each update would cost more than writing it.
+    if (!document()->isEmpty()) {
         FWriter.insertBlock();
+        FAcceptedText += QChar::ParagraphSeparator;
+    }
     FWriter.insertText(line);
+    FAcceptedText += line;
     if (ownUpdate)
         EndUpdate();
 }

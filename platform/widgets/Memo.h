@@ -16,7 +16,7 @@ public:
     // The lines written are the program's output: they leave no undo history,
     // so undo and redo neither take them away nor bring them back.
     void ClearLines();
-    // Appends one line at the end.
+    // Appends one line, which holds no line break, at the end.
     void AppendLine(const QString &line);
     // The lines appended in between go into the document as one edit, laid
     // out once at EndUpdate: laying out each long line as it arrives costs
@@ -40,4 +40,6 @@ private:
     QTextCursor FWriter;
     // The text after the last change that was let through.
     QString FAcceptedText;
+    // While the program writes its lines, every change is let through.
+    bool FWriting = false;
 };
