@@ -1,7 +1,7 @@
 // One press of "Zyklen erstellen" for n = 251, from the Return key event until
 // both lists are filled and painted, against its floor: the steps a user sees,
-// done by plain QPlainTextEdits of the same sizes (both lists emptied and
-// painted empty, then the same text set in one piece and painted).
+// done by plain QPlainTextEdits showing the text as the lists do (both lists
+// emptied and painted empty, then the same text set in one piece and painted).
 #include "FigureLine.h"
 
 #include "ProgramKit.h"
@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -74,9 +75,15 @@ int MeasurePresses(int argc, char *argv[])
     QWidget plainWindow;
     plainWindow.resize(651, 445);
     QPlainTextEdit plainCycles(&plainWindow), plainStatistics(&plainWindow);
-    plainCycles.setGeometry(8, 80, 505, 353);
-    plainCycles.setLineWrapMode(QPlainTextEdit::NoWrap);
-    plainStatistics.setGeometry(528, 80, 105, 353);
+    // Each shows its text as the program's list does: same place, font,
+    // wrapping and scroll bars.
+    for (auto [plain, list] : {std::pair{&plainCycles, cycles}, std::pair{&plainStatistics, statistics}}) {
+        plain->setGeometry(list->geometry());
+        plain->setFont(list->font());
+        plain->setLineWrapMode(list->lineWrapMode());
+        plain->setHorizontalScrollBarPolicy(list->horizontalScrollBarPolicy());
+        plain->setVerticalScrollBarPolicy(list->verticalScrollBarPolicy());
+    }
     plainWindow.show();
     if (!QTest::qWaitForWindowExposed(&plainWindow))
         return 1;
