@@ -1,5 +1,7 @@
 """Shared by the accessibility-bus tests: finding the program and its parts
 on the AT-SPI bus, acting on them as a screen reader would, and waiting."""
+import os
+import subprocess
 import sys
 import time
 import warnings
@@ -11,6 +13,13 @@ from gi.repository import Atspi  # noqa: E402
 
 # Debian's libatspi marks get_action_name deprecated without a replacement in Python.
 warnings.filterwarnings("ignore", category=DeprecationWarning)
+
+
+def program_text(*args):
+    """One of the texts the program shows, from its own constants
+    (rundal_program_texts, named by the test registration)."""
+    return subprocess.run([os.environ["RUNDAL_PROGRAM_TEXTS"], *args], check=True,
+                          capture_output=True, text=True).stdout.rstrip("\n")
 
 
 def fail(message):

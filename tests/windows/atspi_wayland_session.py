@@ -12,8 +12,8 @@ Usage: atspi_wayland_session.py [--startup-failure] PROGRAM_TITLE WAYLAND_DEBUG_
 import re
 import sys
 
-from atspi_kit import (application, descendants, fail, lines_of, part, press, set_text, text_of,
-                       wait_for, window, window_gone)
+from atspi_kit import (application, descendants, fail, lines_of, part, press, program_text,
+                       set_text, text_of, wait_for, window, window_gone)
 
 MAIN = "Modulo-Potenz-Zyklen"
 HELP = "Hilfe zu Rundal"
@@ -49,7 +49,7 @@ def check_notice(app, main, title):
     wait_for("the list for n = 12", lambda: len(lines_of(part(main, "text", "Zyklenlängen"))) == 3)
     run_command(main, "0")
     box = window(app, "alert", title)
-    if find_label(box) != "Der Modul muss positiv sein!":
+    if find_label(box) != program_text("notice-not-positive"):
         fail(f"the box says \"{find_label(box)}\"")
     press(part(box, "push button", "OK"))
     window_gone(app, title)

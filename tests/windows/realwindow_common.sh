@@ -119,6 +119,12 @@ start_wayland_server() {
 }
 
 # Starts the program in the background with the given arguments.
+# One of the texts the program shows, from its own constants:
+#   program_text notice-not-positive
+program_text() {
+    "${RUNDAL_PROGRAM_TEXTS:?named by the test registration}" "$@"
+}
+
 start_program() {
     "$@" >"$WORK/program.out" 2>"$WORK/program.err" &
     PROGRAM_PID=$!

@@ -238,10 +238,11 @@ done
 # a copy of each key event while it asks the screen reader about the key, and
 # loses the copy when the key's window is gone by the time the answer comes,
 # as a box closed by the press of Enter is at the release.
+notice=$(program_text notice-not-positive)
 tab_from_to IntEdit1 Memo2
 xdotool type --delay 100 0
 press Return
-expect_spoken "alert $(basename "$program")" "Der Modul muss positiv sein!" "OK push button"
+expect_spoken "alert $(basename "$program")" "$notice" "OK push button"
 press space
 expect_spoken "Modulo-Potenz-Zyklen frame" "$field"
 
@@ -250,9 +251,9 @@ expect_spoken "Modulo-Potenz-Zyklen frame" "$field"
 press ctrl+a
 xdotool type --delay 100 -- -
 press Return
-expect_spoken "alert Fehler" '"-" stellt keine gültige Integerzahl dar.' "OK push button"
+expect_spoken "alert $(program_text error-caption)" "$(program_text invalid-integer -)" "OK push button"
 press space
-expect_spoken "alert $(basename "$program")" "Der Modul muss positiv sein!"
+expect_spoken "alert $(basename "$program")" "$notice"
 press space
 expect_spoken "Modulo-Potenz-Zyklen frame" "$field"
 
