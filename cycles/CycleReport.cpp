@@ -2,46 +2,84 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
+#include <cstring>
+#include <span>
 #include <string_view>
 
 namespace rundal {
 
 namespace {
 
+constexpr std::string_view CyclePrefix = "(";
+constexpr std::string_view CycleSuffix = ")";
 constexpr std::string_view LoopPrefix = "  --- Kein Zyklus: [";
 constexpr std::string_view LoopSuffix = "....] ---";
 constexpr std::string_view Separator = ", ";
-// The longest decimal text of a 32-bit value: a sign and ten digits.
-constexpr std::size_t MaxNumberLength = 11;
 
-// The digits of 0 … 255, the residues a walk meets, ready to be copied.
-struct TResidueDigits {
-    char Text[3];
+// The decimal texts of the residues 0 … 255, the only numbers a walk meets,
+// so that measuring and writing one is a look-up and one fixed copy of the
+// whole entry, with no branch on its number of digits.
+struct TResidueText {
+    char Digits[3];
     std::uint8_t Length;
 };
 
-constexpr auto ResidueDigits = [] {
-    std::array<TResidueDigits, 256> table{};
-    for (int value = 0; auto &digits : table) {
+constexpr auto ResidueTexts = [] {
+    std::array<TResidueText, 256> texts{};
+    for (int value = 0; auto &text : texts) {
         if (value >= 100)
-            digits.Text[digits.Length++] = static_cast<char>('0' + value / 100);
+            text.Digits[text.Length++] = static_cast<char>('0' + value / 100);
         if (value >= 10)
-            digits.Text[digits.Length++] = static_cast<char>('0' + value / 10 % 10);
-        digits.Text[digits.Length++] = static_cast<char>('0' + value % 10);
+            text.Digits[text.Length++] = static_cast<char>('0' + value / 10 % 10);
+        text.Digits[text.Length++] = static_cast<char>('0' + value % 10);
         ++value;
     }
-    return table;
+    return texts;
 }();
 
-// A walk meets only the residues 0 … 255: their digits come from the table.
+// A residue's copy writes up to three bytes past its digits; what follows in
+// the line overwrites them, and the line has room for them at its end.
+constexpr std::size_t SpareBytes = sizeof(TResidueText) - 1;
+
+bool IsResidue(std::int32_t value)
+{
+    return value >= 0 && static_cast<std::size_t>(value) < ResidueTexts.size();
+}
+
+std::uint32_t Magnitude(std::int32_t value)
+{
+    return value < 0 ? 0u - static_cast<std::uint32_t>(value) : static_cast<std::uint32_t>(value);
+}
+
+// A run handed in from elsewhere may hold any 32-bit value.
+std::size_t NumberLength(std::int32_t value)
+{
+    if (IsResidue(value))
+        return ResidueTexts[static_cast<std::size_t>(value)].Length;
+    std::size_t length = value < 0 ? 2 : 1;
+    for (std::uint32_t magnitude = Magnitude(value); magnitude >= 10; magnitude /= 10)
+        ++length;
+    return length;
+}
+
 char *WriteNumber(char *out, std::int32_t value)
 {
-    if (value >= 0 && static_cast<std::size_t>(value) < ResidueDigits.size()) {
-        const TResidueDigits &digits = ResidueDigits[static_cast<std::size_t>(value)];
-        return std::copy_n(digits.Text, digits.Length, out);
+    if (IsResidue(value)) {
+        const TResidueText &text = ResidueTexts[static_cast<std::size_t>(value)];
+        std::memcpy(out, &text, sizeof text);
+        return out + text.Length;
     }
-    return std::to_chars(out, out + MaxNumberLength, value).ptr;
+    // The digits from the last one back, into the place measured for them.
+    char *const end = out + NumberLength(value);
+    char *digit = end;
+    std::uint32_t magnitude = Magnitude(value);
+    do {
+        *--digit = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (value < 0)
+        *--digit = '-';
+    return end;
 }
 
 char *WriteText(char *out, std::string_view text)
@@ -51,8 +89,20 @@ char *WriteText(char *out, std::string_view text)
 
 void AppendNumber(std::string &text, std::int32_t value)
 {
-    char digits[MaxNumberLength];
-    text.append(digits, WriteNumber(digits, value));
+    const std::size_t start = text.size();
+    text.resize(start + NumberLength(value) + SpareBytes);
+    text.resize(static_cast<std::size_t>(WriteNumber(text.data() + start, value) - text.data()));
+}
+
+// The numbers of a run's line: its powers, and for a loop the power met again.
+std::size_t NumbersLength(const TPowerRun &run)
+{
+    std::size_t length = 0;
+    for (const std::int32_t power : run.Powers)
+        length += NumberLength(power);
+    if (run.Kind == TRunKind::rkLoop)
+        length += NumberLength(run.RepeatedValue);
+    return length;
 }
 
 } // namespace
@@ -60,25 +110,30 @@ void AppendNumber(std::string &text, std::int32_t value)
 std::string FormatRunLine(const TPowerRun &run)
 {
     const bool isCycle = run.Kind == TRunKind::rkCycle;
-    // Sized for the longest numbers and cut to what was written: the digits
-    // go straight into the line, with no check of its size at every number.
-    std::string line(LoopPrefix.size() + (run.Powers.size() + 1) * (MaxNumberLength + Separator.size())
-                         + LoopSuffix.size(),
-                     '\0');
-    char *out = WriteText(line.data(), isCycle ? std::string_view("(") : LoopPrefix);
-    for (std::size_t i = 0; i < run.Powers.size(); ++i) {
-        if (i > 0)
-            out = WriteText(out, Separator);
-        out = WriteNumber(out, run.Powers[i]);
+    const std::string_view prefix = isCycle ? CyclePrefix : LoopPrefix;
+    const std::string_view suffix = isCycle ? CycleSuffix : LoopSuffix;
+    // Between the powers, and for a loop one more before the power met again,
+    // written even after no powers at all.
+    const std::size_t between = run.Powers.empty() ? 0 : run.Powers.size() - 1;
+    const std::size_t separators = isCycle ? between : between + 1;
+    // Measured first, so that the line is allocated once, at its length.
+    const std::size_t length = prefix.size() + NumbersLength(run) + separators * Separator.size() + suffix.size();
+    std::string line(length + SpareBytes, ' ');
+    char *out = WriteText(line.data(), prefix);
+    // The powers are walked with a span taken once: every byte written may
+    // alias the run's list, which would otherwise be read anew for each power.
+    const std::span<const std::int32_t> powers(run.Powers);
+    if (!powers.empty()) {
+        out = WriteNumber(out, powers.front());
+        for (const std::int32_t power : powers.subspan(1))
+            out = WriteNumber(WriteText(out, Separator), power);
     }
-    if (isCycle) {
-        out = WriteText(out, ")");
-    } else {
+    if (!isCycle) {
         out = WriteText(out, Separator);
         out = WriteNumber(out, run.RepeatedValue);
-        out = WriteText(out, LoopSuffix);
     }
-    line.resize(static_cast<std::size_t>(out - line.data()));
+    WriteText(out, suffix);
+    line.resize(length);
     return line;
 }
 
