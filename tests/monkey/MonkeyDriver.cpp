@@ -27,11 +27,11 @@ namespace monkey {
 namespace {
 
 // A modal loop that is still open this long after its action began counts as
-// one that does not end.
-constexpr int ActionDeadlineMs = 20000;
+// one that does not end. Both deadlines grow with the machine's load.
+const int ActionDeadlineMs = kit::ScaledDeadlineMs(20000);
 // How long a window that opened may take to become active: a box of tens of
 // thousands of characters takes its time to lay out.
-constexpr int ActivationWaitMs = 10000;
+const int ActivationWaitMs = kit::ScaledDeadlineMs(10000);
 
 // The Qt warnings of the running driver; a message handler has no context.
 QStringList *CollectedWarnings = nullptr;
@@ -280,7 +280,9 @@ void TMonkeyDriver::Perform(const TMonkeyAction &action)
                 driven->close();
             since.restart();
         } else if (since.elapsed() > ActionDeadlineMs && modal) {
-            Stop({QStringLiteral("a modal loop did not end: %1").arg(modal->windowTitle())});
+            Stop({QStringLiteral("a modal loop did not end within %1 ms: %2")
+                      .arg(ActionDeadlineMs)
+                      .arg(modal->windowTitle())});
             modal->close();
         }
     });

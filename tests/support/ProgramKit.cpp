@@ -1,6 +1,6 @@
 #include "ProgramKit.h"
 
-#include "CycleReport.h"
+#include "CycleReportFor.h"
 #include "TestSupport.h"
 
 #include <QApplication>
@@ -29,7 +29,7 @@ int RunWithProgram(int argc, char *argv[], const std::function<int()> &body)
     UseOffscreenUnlessChosen();
     TApplication application(argc, argv);
     if (!StartProgram()) {
-        std::fprintf(stderr, "the main window did not become active\n");
+        std::fprintf(stderr, "the main window did not become active within %d ms\n", MainWindowActivationMs());
         return 2;
     }
     return body();
@@ -103,7 +103,7 @@ TLists ListsShown()
 
 TLists ReportFor(std::int32_t modulus)
 {
-    const rundal::TCycleReport report = rundal::CycleReportFor(modulus);
+    const TCycleReport report = CycleReportFor(modulus);
     return {ToQt(report.CycleLines), ToQt(report.StatisticsLines)};
 }
 

@@ -16,12 +16,27 @@
 #include <QStringList>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 
 namespace kit {
+
+// A deadline of `quietMs` on a quiet machine, grown by the factor that the kit
+// fixes for a real-window test (RUNDAL_DEADLINE_FACTOR, from
+// tests/support/deadline_factor.sh; 1 where it is not set).
+inline int ScaledDeadlineMs(int quietMs)
+{
+    return quietMs * std::max(qEnvironmentVariableIntValue("RUNDAL_DEADLINE_FACTOR"), 1);
+}
+
+// How long a shown main window may take to become active.
+inline int MainWindowActivationMs()
+{
+    return ScaledDeadlineMs(5000);
+}
 
 enum class TStartUp {
     ShowMainWindow, // as the event loop does when it starts
@@ -42,7 +57,7 @@ bool StartProgram(TMainWindow *&mainWindow, TStartUp startUp = TStartUp::ShowMai
     if (startUp == TStartUp::LeaveItToRun)
         return true;
     mainWindow->show();
-    return QTest::qWaitForWindowActive(mainWindow);
+    return QTest::qWaitForWindowActive(mainWindow, MainWindowActivationMs());
 }
 
 inline bool StartProgram(TStartUp startUp = TStartUp::ShowMainWindow)

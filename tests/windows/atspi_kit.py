@@ -27,15 +27,22 @@ def fail(message):
     sys.exit(1)
 
 
+# Deadlines grow with the machine's load by one factor for the whole test
+# (tests/support/deadline_factor.sh; run_contained.sh fixes it).
+DEADLINE_FACTOR = max(int(os.environ.get("RUNDAL_DEADLINE_FACTOR", "1")), 1)
+
+
 def wait_for(what, condition, seconds=20):
-    """Polls `condition` until it returns something true, and returns that."""
-    deadline = time.monotonic() + seconds
+    """Polls `condition` until it returns something true, and returns that;
+    `seconds` is the deadline on a quiet machine, scaled by the factor."""
+    limit = seconds * DEADLINE_FACTOR
+    deadline = time.monotonic() + limit
     while time.monotonic() < deadline:
         result = condition()
         if result:
             return result
         time.sleep(0.1)
-    fail(f"{what}: not within {seconds} s")
+    fail(f"{what}: not within {limit} s ({seconds} s scaled by {DEADLINE_FACTOR})")
 
 
 def application(name):

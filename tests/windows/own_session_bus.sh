@@ -16,7 +16,7 @@ if [ -z "${RUNDAL_OWN_SESSION_BUS:-}" ]; then
     XDG_RUNTIME_DIR=$runtime RUNDAL_OWN_SESSION_BUS=1 dbus-run-session -- \
         bash -c 'exec 2>&3 3>&-; exec bash "$@"' bash "$0" "$@" 3>&2 2>"$bus_log" || status=$?
     [ "$status" -eq 0 ] || [ "$status" -eq 77 ] || { echo "the session bus said:" >&2; cat "$bus_log" >&2; }
-    deadline=$((SECONDS + 10))
+    deadline=$((SECONDS + 10 * ${RUNDAL_DEADLINE_FACTOR:-1}))
     while [ -n "$(processes_with_environment "XDG_RUNTIME_DIR=$runtime")" ]; do
         if [ "$SECONDS" -ge "$deadline" ]; then
             echo "FAIL: the accessibility bus did not end with the session bus" >&2

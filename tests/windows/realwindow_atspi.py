@@ -6,6 +6,7 @@
 #        realwindow_atspi.py PROGRAM WINDOW text NAME
 # PROGRAM is the application's name, WINDOW the title of one of its windows,
 # NAME the accessible name of a control in it.
+import os
 import sys
 import time
 import warnings
@@ -31,8 +32,9 @@ def find_child(parent, name, role=None, skip_role=None):
 
 
 def find_window(program, title):
-    # The program registers with the accessibility bus shortly after it starts.
-    for _ in range(100):
+    # The program registers with the accessibility bus shortly after it starts:
+    # within ten seconds on a quiet machine, longer by the deadline factor.
+    for _ in range(100 * max(int(os.environ.get("RUNDAL_DEADLINE_FACTOR", "1")), 1)):
         desktop = Atspi.get_desktop(0)
         for index in range(desktop.get_child_count()):
             application = desktop.get_child_at_index(index)

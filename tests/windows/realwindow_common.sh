@@ -53,11 +53,21 @@ fail() {
     exit 1
 }
 
+# Deadlines grow with the machine's load by one factor for the whole test
+# (tests/support/deadline_factor.sh; run_contained.sh fixes it).
+DEADLINE_FACTOR=${RUNDAL_DEADLINE_FACTOR:-1}
+
+# The deadline $1 seconds on a quiet machine, scaled by the factor.
+scaled_seconds() {
+    echo $(($1 * DEADLINE_FACTOR))
+}
+
 # Runs the command "$3 …" every tenth of a second until it succeeds, for at
-# most $1 seconds; then the test fails with the words $2 and what the last
-# try printed.
+# most $1 seconds on a quiet machine (scaled_seconds); then the test fails
+# with the words $2, how long it waited, and what the last try printed.
 wait_until() {
-    local seconds=$1 what=$2 output=""
+    local quiet=$1 what=$2 seconds output=""
+    seconds=$(scaled_seconds "$quiet")
     shift 2
     local deadline=$((SECONDS + seconds))
     while true; do
@@ -65,7 +75,7 @@ wait_until() {
         [ "$SECONDS" -lt "$deadline" ] || break
         sleep 0.1
     done
-    fail "$what: not within $seconds s${output:+; last seen: $output}"
+    fail "$what: not within $seconds s ($quiet s scaled by $DEADLINE_FACTOR)${output:+; last seen: $output}"
 }
 
 # Checks the command "$3 …" every tenth of a second for $1 seconds, and fails
@@ -91,7 +101,7 @@ start_x_server() {
     Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset \
         3>"$display_file" >"$WORK/xvfb.log" 2>&1 &
     XVFB_PID=$!
-    local deadline=$((SECONDS + 10))
+    local deadline=$((SECONDS + $(scaled_seconds 10)))
     until [ -s "$display_file" ]; do
         kill -0 "$XVFB_PID" 2>/dev/null && [ "$SECONDS" -lt "$deadline" ] ||
             fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
@@ -110,7 +120,7 @@ start_wayland_server() {
     weston --backend=headless-backend.so --socket="$WAYLAND_DISPLAY" --idle-time=0 \
         --width=1280 --height=1024 >"$WORK/weston.log" 2>&1 &
     WESTON_PID=$!
-    local deadline=$((SECONDS + 10))
+    local deadline=$((SECONDS + $(scaled_seconds 10)))
     until [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ]; do
         kill -0 "$WESTON_PID" 2>/dev/null && [ "$SECONDS" -lt "$deadline" ] ||
             fail "weston did not start: $(tail -n 5 "$WORK/weston.log")"
@@ -130,9 +140,12 @@ start_program() {
     PROGRAM_PID=$!
 }
 
-# Prints the id of the visible window whose title is exactly $1, waiting up to 30 s.
+# Prints the id of the visible window whose title is exactly $1, waiting up
+# to 30 s on a quiet machine.
 wait_for_window() {
-    local title=$1 id="" deadline=$((SECONDS + 30))
+    local title=$1 id="" seconds
+    seconds=$(scaled_seconds 30)
+    local deadline=$((SECONDS + seconds))
     while [ "$SECONDS" -lt "$deadline" ]; do
         id=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n 1 || true)
         [ -n "$id" ] && { echo "$id"; return 0; }
@@ -143,7 +156,7 @@ wait_for_window() {
         sleep 0.1
     done
     cat "$WORK/program.err" >&2
-    fail "no window \"$title\" within 30 s"
+    fail "no window \"$title\" within $seconds s (30 s scaled by $DEADLINE_FACTOR)"
 }
 
 # Waits until no visible window has the exact title $1.
@@ -233,7 +246,7 @@ require_tools() {
 start_window_manager() {
     openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
     WM_PID=$!
-    local deadline=$((SECONDS + 10))
+    local deadline=$((SECONDS + $(scaled_seconds 10)))
     until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
         kill -0 "$WM_PID" 2>/dev/null && [ "$SECONDS" -lt "$deadline" ] ||
             fail "openbox did not start: $(cat "$WORK/openbox.log")"
