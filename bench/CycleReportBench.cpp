@@ -65,7 +65,6 @@ public:
     }
 
     std::int32_t ReadModulus() override { return FFieldValue; }
-    std::int32_t Modulus() const override { return FModulus; }
     void SetModulus(std::int32_t value) override { FModulus = value; }
     void ShowNotice(const std::string &text) override
     {

@@ -6,7 +6,7 @@
 #include "FigureLine.h"
 #include "SideBySide.h"
 
-#include "CycleReport.h"
+#include "CycleReportFor.h"
 #include "Memo.h"
 
 #include <QApplication>
@@ -24,7 +24,7 @@ constexpr int Modulus = 251;
 QStringList CycleLines()
 {
     QStringList lines;
-    for (const std::string &line : rundal::CycleReportFor(Modulus).CycleLines)
+    for (const std::string &line : kit::CycleReportFor(Modulus).CycleLines)
         lines.append(QString::fromStdString(line));
     return lines;
 }

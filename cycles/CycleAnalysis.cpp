@@ -92,14 +92,6 @@ std::uint8_t TCycleLengthCounts::Count(int index) const
     return FCounts[static_cast<std::size_t>(index)];
 }
 
-bool TCycleLengthCounts::IsEmpty() const
-{
-    for (const auto counter : FCounts)
-        if (counter != 0)
-            return false;
-    return true;
-}
-
 TCycleLengthCounts AnalyseModulus(std::int32_t modulus, const TRunAction &action)
 {
     RequireModulus(modulus, "AnalyseModulus");

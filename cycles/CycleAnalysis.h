@@ -47,7 +47,6 @@ public:
     void AddRun(const TPowerRun &run);
     // Throws std::out_of_range for an index outside 0 … 255.
     std::uint8_t Count(int index) const;
-    bool IsEmpty() const;
 
     friend bool operator==(const TCycleLengthCounts &, const TCycleLengthCounts &) = default;
 

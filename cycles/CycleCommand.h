@@ -44,7 +44,6 @@ public:
     // The integer in the modulus field; on an invalid text the field reports
     // it itself and yields its last valid value.
     virtual std::int32_t ReadModulus() = 0;
-    virtual std::int32_t Modulus() const = 0;
     virtual void SetModulus(std::int32_t value) = 0;
     // A modal message box with one "OK"; returns when it has been closed.
     virtual void ShowNotice(const std::string &text) = 0;

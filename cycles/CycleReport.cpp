@@ -105,6 +105,16 @@ std::size_t NumbersLength(const TPowerRun &run)
     return length;
 }
 
+// The decimal text of `value`, padded with spaces in front to four characters.
+std::string RightAlign4(int value)
+{
+    std::string digits;
+    AppendNumber(digits, value);
+    if (digits.size() < 4)
+        digits.insert(0, 4 - digits.size(), ' ');
+    return digits;
+}
+
 } // namespace
 
 std::string FormatRunLine(const TPowerRun &run)
@@ -137,15 +147,6 @@ std::string FormatRunLine(const TPowerRun &run)
     return line;
 }
 
-std::string RightAlign4(int value)
-{
-    std::string digits;
-    AppendNumber(digits, value);
-    if (digits.size() < 4)
-        digits.insert(0, 4 - digits.size(), ' ');
-    return digits;
-}
-
 std::vector<std::string> FormatStatisticsLines(const TCycleLengthCounts &counts)
 {
     std::vector<std::string> lines;
@@ -163,15 +164,6 @@ std::vector<std::string> FormatStatisticsLines(const TCycleLengthCounts &counts)
     if (const int loops = counts.Count(0); loops != 0)
         lines.push_back(RightAlign4(loops) + " Schleifen");
     return lines;
-}
-
-TCycleReport CycleReportFor(std::int32_t modulus)
-{
-    TCycleReport report;
-    const TCycleLengthCounts counts = AnalyseModulus(
-        modulus, [&report](const TPowerRun &run) { report.CycleLines.push_back(FormatRunLine(run)); });
-    report.StatisticsLines = FormatStatisticsLines(counts);
-    return report;
 }
 
 } // namespace rundal

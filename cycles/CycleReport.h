@@ -18,19 +18,4 @@ std::string FormatRunLine(const TPowerRun &run);
 // "   3 Schleifen" when there were loops. Empty when every counter is 0.
 std::vector<std::string> FormatStatisticsLines(const TCycleLengthCounts &counts);
 
-// Both lists for one modulus, line by line, as a run of the command fills them.
-struct TCycleReport {
-    std::vector<std::string> CycleLines;
-    std::vector<std::string> StatisticsLines;
-
-    friend bool operator==(const TCycleReport &, const TCycleReport &) = default;
-};
-
-// The report for `modulus` in one piece, for whoever needs the lists without
-// a window. Throws std::out_of_range unless 1 <= modulus <= 255.
-TCycleReport CycleReportFor(std::int32_t modulus);
-
-// The decimal text of `value`, padded with spaces in front to four characters.
-std::string RightAlign4(int value);
-
 } // namespace rundal

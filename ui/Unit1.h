@@ -53,7 +53,6 @@ public slots:
 private:
     // What the create-cycles command works on.
     std::int32_t ReadModulus() override;
-    std::int32_t Modulus() const override { return FModulus; }
     void SetModulus(std::int32_t value) override { FModulus = value; }
     void ShowNotice(const std::string &text) override;
     rundal::TLineList &CycleList() override { return FCycleList; }

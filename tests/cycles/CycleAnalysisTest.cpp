@@ -162,7 +162,7 @@ TEST(AnalyseModulus, HandsOnEveryRunInOrderAndCountsThem)
             total += counts.Count(index);
         }
         EXPECT_EQ(total, n - 1);
-        EXPECT_EQ(counts.IsEmpty(), n == 1);
+        EXPECT_EQ(counts == TCycleLengthCounts{}, n == 1);
     }
     EXPECT_EQ(longestCycle, 250);
     EXPECT_EQ(modulusOfLongestCycle, 251);
@@ -290,7 +290,7 @@ TEST(CycleLengthCounts, RefusesLengthsAndIndicesOutside0To255)
         EXPECT_THROW(counts.AddRun(RunOfLength(outside)), std::out_of_range) << outside;
         EXPECT_THROW(static_cast<void>(counts.Count(outside)), std::out_of_range) << outside;
     }
-    EXPECT_TRUE(counts.IsEmpty());
+    EXPECT_EQ(counts, TCycleLengthCounts{});
 }
 
 TEST(CycleLengthCounts, RefusesToWrapACounter)
@@ -310,9 +310,8 @@ TEST(CycleLengthCounts, ResetCountsEmptiesEveryCounter)
     TCycleLengthCounts counts;
     for (const std::int32_t length : {0, 1, 128, 255})
         counts.AddRun(RunOfLength(length));
-    ASSERT_FALSE(counts.IsEmpty());
+    ASSERT_NE(counts, TCycleLengthCounts{});
     counts.ResetCounts();
-    EXPECT_TRUE(counts.IsEmpty());
     EXPECT_EQ(counts, TCycleLengthCounts{});
 }
 

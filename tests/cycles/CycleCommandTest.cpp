@@ -1,7 +1,8 @@
 // The create-cycles command, run against a host that records every call.
 
 #include "CycleCommand.h"
-#include "CycleReport.h"
+#include "CycleAnalysis.h"
+#include "CycleReportFor.h"
 
 #include <gtest/gtest.h>
 
@@ -52,11 +53,6 @@ public:
     {
         Log.push_back("ReadModulus");
         return FieldValue;
-    }
-    std::int32_t Modulus() const override
-    {
-        Log.push_back("Modulus");
-        return StoredModulus;
     }
     void SetModulus(std::int32_t value) override
     {
@@ -191,7 +187,7 @@ TEST(CreateCycles, FillsTheListsWithTheReportInOnePiece)
         TRecordingHost host(modulus);
         ShowEarlierResult(host);
         CreateCycles(host);
-        const TCycleReport report = CycleReportFor(modulus);
+        const kit::TCycleReport report = kit::CycleReportFor(modulus);
         EXPECT_EQ(host.Cycles.Lines, report.CycleLines) << "n = " << modulus;
         EXPECT_EQ(host.Statistics.Lines, report.StatisticsLines) << "n = " << modulus;
     }

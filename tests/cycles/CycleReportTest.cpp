@@ -2,6 +2,7 @@
 
 #include "CycleAnalysis.h"
 #include "CycleReport.h"
+#include "CycleReportFor.h"
 
 #include <gtest/gtest.h>
 
@@ -71,7 +72,7 @@ TEST(CycleReport, WritesBothListsOfSmallModuliExactly)
     };
     for (const auto &expected : expectedReports) {
         SCOPED_TRACE("n = " + std::to_string(expected.Modulus));
-        const auto report = CycleReportFor(expected.Modulus);
+        const auto report = kit::CycleReportFor(expected.Modulus);
         EXPECT_EQ(report.CycleLines, expected.CycleLines);
         EXPECT_EQ(report.StatisticsLines, expected.StatisticsLines);
     }
@@ -79,9 +80,9 @@ TEST(CycleReport, WritesBothListsOfSmallModuliExactly)
 
 TEST(CycleReport, WritesTheStatisticsOfLargeModuliExactly)
 {
-    EXPECT_EQ(CycleReportFor(128).StatisticsLines,
+    EXPECT_EQ(kit::CycleReportFor(128).StatisticsLines,
               (TLines{"  32 (32)", "  16 (16)", "   8 (8)", "   4 (4)", "   2 (3)", "   1 (1)", "  63 Schleifen"}));
-    EXPECT_EQ(CycleReportFor(251).StatisticsLines, (TLines{" 250 (100)", " 125 (100)", "  50 (20)", "  25 (20)",
+    EXPECT_EQ(kit::CycleReportFor(251).StatisticsLines, (TLines{" 250 (100)", " 125 (100)", "  50 (20)", "  25 (20)",
                                                       "  10 (4)", "   5 (4)", "   2 (1)", "   1 (1)"}));
 }
 
@@ -89,7 +90,7 @@ TEST(CycleReport, WritesTheLongCyclesOfModulus251Whole)
 {
     // The 100 primitive roots run through all 250 units 1 … 250:
     // 9 + 90·2 + 151·3 digits, 249 separators and the two brackets.
-    const auto lines = CycleReportFor(251).CycleLines;
+    const auto lines = kit::CycleReportFor(251).CycleLines;
     const auto isLongest = [](const std::string &line) { return line.size() == 1142; };
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(), isLongest), 100);
     EXPECT_EQ(std::max_element(lines.begin(), lines.end(),
@@ -171,22 +172,6 @@ TEST(CycleReport, ListsLengthsFromLongestToShortestWithLoopsLast)
               (TLines{" 255 (1)", "   3 (200)", "   1 (255)", "   7 Schleifen"}));
     EXPECT_EQ(FormatStatisticsLines(CountsOf({{0, 12}})), (TLines{"  12 Schleifen"}));
     EXPECT_TRUE(FormatStatisticsLines(TCycleLengthCounts{}).empty());
-}
-
-TEST(CycleReport, RightAlignsNumbersInFourCharacters)
-{
-    struct TCase {
-        int Value;
-        std::string_view Text;
-    };
-    const TCase cases[] = {
-        {0, "   0"},         {7, "   7"},         {42, "  42"},
-        {250, " 250"},       {-5, "  -5"},        {1000, "1000"},
-        {12345, "12345"},    {-1000, "-1000"},    {std::numeric_limits<int>::max(), "2147483647"},
-        {std::numeric_limits<int>::min(), "-2147483648"},
-    };
-    for (const auto &[value, text] : cases)
-        EXPECT_EQ(RightAlign4(value), text) << value;
 }
 
 } // namespace
