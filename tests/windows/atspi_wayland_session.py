@@ -12,8 +12,8 @@ Usage: atspi_wayland_session.py [--startup-failure] PROGRAM_TITLE WAYLAND_DEBUG_
 import re
 import sys
 
-from atspi_kit import (application, descendants, fail, lines_of, part, press, program_text,
-                       set_text, text_of, wait_for, window, window_gone)
+from atspi_kit import (Role, application, descendants, fail, lines_of, part, press,
+                       program_text, set_text, text_of, wait_for, window, window_gone)
 
 MAIN = "Modulo-Potenz-Zyklen"
 HELP = "Hilfe zu Rundal"
@@ -30,13 +30,13 @@ RUNS = {
 
 
 def run_command(main, modulus):
-    set_text(part(main, "text", "Modul"), modulus)
-    press(part(main, "push button", "Zyklen erstellen"))
+    set_text(part(main, Role.TEXT, "Modul"), modulus)
+    press(part(main, Role.PUSH_BUTTON, "Zyklen erstellen"))
 
 
 def check_runs(main):
-    cycles = part(main, "text", "Zyklen der Modulo-Potenzen")
-    statistics = part(main, "text", "Zyklenlängen")
+    cycles = part(main, Role.TEXT, "Zyklen der Modulo-Potenzen")
+    statistics = part(main, Role.TEXT, "Zyklenlängen")
     for modulus, expected in RUNS.items():
         run_command(main, modulus)
         wait_for(f"both lists for n = {modulus}",
@@ -46,32 +46,32 @@ def check_runs(main):
 
 def check_notice(app, main, title):
     run_command(main, "12")
-    wait_for("the list for n = 12", lambda: len(lines_of(part(main, "text", "Zyklenlängen"))) == 3)
+    wait_for("the list for n = 12", lambda: len(lines_of(part(main, Role.TEXT, "Zyklenlängen"))) == 3)
     run_command(main, "0")
-    box = window(app, "alert", title)
+    box = window(app, Role.ALERT, title)
     if find_label(box) != program_text("notice-not-positive"):
         fail(f"the box says \"{find_label(box)}\"")
-    press(part(box, "push button", "OK"))
+    press(part(box, Role.PUSH_BUTTON, "OK"))
     window_gone(app, title)
-    if len(lines_of(part(main, "text", "Zyklenlängen"))) != 3:
+    if len(lines_of(part(main, Role.TEXT, "Zyklenlängen"))) != 3:
         fail("the refused modulus changed the lists")
     print("notice box shown and closed with OK")
 
 
 def find_label(box):
     for node in descendants(box):
-        if node.get_role_name() == "label" and node.get_name():
+        if node.get_role() == Role.LABEL and node.get_name():
             return node.get_name()
     return None
 
 
 def check_help(app, main):
-    press(part(main, "push button", "Hilfe"))
-    help_window = window(app, "frame", HELP)
-    lines = lines_of(part(help_window, "text", "Hilfetext"))
+    press(part(main, Role.PUSH_BUTTON, "Hilfe"))
+    help_window = window(app, Role.FRAME, HELP)
+    lines = lines_of(part(help_window, Role.TEXT, "Hilfetext"))
     if len(lines) != 28 or lines[8] != "  (12, 18, 6, 9, 3, 15)":
         fail(f"the help text has {len(lines)} lines: {lines[:9]}")
-    press(part(help_window, "push button", "Schließen"))
+    press(part(help_window, Role.PUSH_BUTTON, "Schließen"))
     window_gone(app, HELP)
     print("help window: 28 lines, opened and closed")
 
@@ -139,8 +139,8 @@ def check_parents(log_path, title):
 
 def check_startup_failure(title, log_path):
     app = application(title)
-    box = window(app, "alert", "Anwendungsfehler")
-    press(part(box, "push button", "OK"))
+    box = window(app, Role.ALERT, "Anwendungsfehler")
+    press(part(box, Role.PUSH_BUTTON, "OK"))
     windows = toplevels(log_path)
     print("toplevels (title, parent):", windows)
     if ("Anwendungsfehler", None) not in windows:
@@ -156,7 +156,7 @@ def main():
         return
     title, log_path = sys.argv[1], sys.argv[2]
     app = application(title)
-    main_window = window(app, "frame", MAIN)
+    main_window = window(app, Role.FRAME, MAIN)
     check_runs(main_window)
     check_notice(app, main_window, title)
     check_help(app, main_window)
