@@ -86,7 +86,7 @@ start_wayland_server
 (unset DISPLAY; QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=1 exec "$root/usr/bin/rundal") \
     >"$WORK/program.out" 2>"$WORK/program.err" &
 PROGRAM_PID=$!
-wait_until 20 "the program gave no Wayland app id" grep -q 'xdg_toplevel@[0-9]*\.set_app_id' "$WORK/program.err"
-app_id=$(sed -n 's/.*xdg_toplevel@[0-9]*\.set_app_id("\(.*\)").*/\1/p' "$WORK/program.err" | head -n 1)
+wait_until 20 "the program gave no Wayland app id" grep -q 'xdg_toplevel[@#][0-9]*\.set_app_id' "$WORK/program.err"
+app_id=$(sed -n 's/.*xdg_toplevel[@#][0-9]*\.set_app_id("\(.*\)").*/\1/p' "$WORK/program.err" | head -n 1)
 [ "$app_id" = "$APP_ID" ] || fail "the Wayland app id is \"$app_id\", not $APP_ID"
 echo "PASS"
