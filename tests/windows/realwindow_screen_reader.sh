@@ -110,6 +110,8 @@ done < <(/usr/bin/python3 -B "$here/ui_tab_order.py" "$layouts/Unit1.ui")
 help_text="" help_button=""
 { IFS=$'\t' read -r _ help_text _ && IFS=$'\t' read -r _ help_button _; } \
     < <(/usr/bin/python3 -B "$here/ui_tab_order.py" "$layouts/Unit2.ui")
+# The words Orca says for a button's role.
+button=$(/usr/bin/python3 -B "$here/ui_tab_order.py" --spoken-role TButton)
 stop_of() {
     local i
     for i in "${!objects[@]}"; do
@@ -242,7 +244,7 @@ notice=$(program_text notice-not-positive)
 tab_from_to IntEdit1 Memo2
 xdotool type --delay 100 0
 press Return
-expect_spoken "alert $(basename "$program")" "$notice" "OK push button"
+expect_spoken "alert $(basename "$program")" "$notice" "OK $button"
 press space
 expect_spoken "Modulo-Potenz-Zyklen frame" "$field"
 
@@ -251,7 +253,7 @@ expect_spoken "Modulo-Potenz-Zyklen frame" "$field"
 press ctrl+a
 xdotool type --delay 100 -- -
 press Return
-expect_spoken "alert $(program_text error-caption)" "$(program_text invalid-integer -)" "OK push button"
+expect_spoken "alert $(program_text error-caption)" "$(program_text invalid-integer -)" "OK $button"
 press space
 expect_spoken "alert $(basename "$program")" "$notice"
 press space
@@ -264,14 +266,14 @@ press Return
 help_lines=$(text_of "Hilfe zu Rundal" "$help_text")
 expect_spoken "Hilfe zu Rundal frame" "$help_text text" "$(echo "$help_lines" | sed -n '1{s/ *$//;p}')"
 press Tab
-expect_spoken "$help_button push button"
+expect_spoken "$help_button $button"
 press Return
-expect_spoken "Modulo-Potenz-Zyklen frame" "${names[$(stop_of BtnHelp)]} push button"
+expect_spoken "Modulo-Potenz-Zyklen frame" "${names[$(stop_of BtnHelp)]} $button"
 wait_for_window_gone "Hilfe zu Rundal"
 
 # The door button ends the program; Space, as for the boxes.
 press shift+Tab
-expect_spoken "${names[$(stop_of BtnClose)]} push button"
+expect_spoken "${names[$(stop_of BtnClose)]} $button"
 press space
 expect_exit_code 0
 echo "Spoken:"
