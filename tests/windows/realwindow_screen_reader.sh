@@ -33,8 +33,10 @@ spoken=$WORK/spoken.txt
 : >"$spoken"
 
 # speech-dispatcher with one voice, its generic module, which writes each
-# utterance as a line into the transcript; libao's null driver stands in for
-# a sound card.
+# utterance as a line into the transcript, in UTF-8 for every language Orca
+# may ask for; libao's null driver stands in for a sound card. Under C.UTF-8
+# Orca asks for English with Python 3.11, which reads that locale as en_US,
+# and for the locale's own name, "c", with Python 3.13.
 start_speech_dispatcher() {
     local config=$WORK/speech socket=$WORK/speech/socket
     mkdir -p "$config/modules"
@@ -49,6 +51,7 @@ GenericExecuteSynth "printf '%s\\\\n' '\$DATA' >> $spoken"
 AddVoice "de" "MALE1" "transcript"
 GenericLanguage "de" "de" "utf-8"
 GenericLanguage "en" "en" "utf-8"
+GenericLanguage "c" "en" "utf-8"
 EOF
     echo "default_driver=null" >"$HOME/.libao"
     speech-dispatcher --run-single --timeout 0 --config-dir "$config" \
