@@ -77,7 +77,8 @@ for size in 16 22 24 32 48 64 128 256; do
     icon="$root/usr/share/icons/hicolor/${size}x${size}/apps/$APP_ID.png"
     [ "$(identify -format '%wx%h' "$icon")" = "${size}x${size}" ] || fail "the $size px icon has another size"
     if [ "$size" -le 32 ]; then
-        partial=$(convert "$icon" -alpha extract -fx 'u > 0 && u < 1' -format '%[fx:maxima]' info:)
+        # Fully covered pixels go black: what stays above black is half-covered.
+        partial=$(convert "$icon" -alpha extract -fill black -opaque white -format '%[fx:maxima]' info:)
         [ "$partial" = 0 ] || fail "the $size px icon has half-covered pixels"
     fi
 done
