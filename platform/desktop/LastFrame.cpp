@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QTimer>
+#include <QVersionNumber>
 #include <QWidget>
 #include <QWindow>
 
@@ -53,12 +54,21 @@ bool AwaitUpdate(QWindow &handle, const QDeadlineTimer &deadline)
     return watch.Arrived;
 }
 
+// The Qt that runs the program, not the one it was built with: the Wayland
+// client is a plugin of the installed Qt.
+bool QtHasFrameRace()
+{
+    static const bool hasRace = QVersionNumber::fromString(QLatin1String(qVersion())) < QVersionNumber(6, 4, 3);
+    return hasRace;
+}
+
 } // namespace
 
 void AwaitLastFrame(QWidget &window)
 {
     QWindow *handle = window.windowHandle();
-    if (QGuiApplication::platformName() != QLatin1String("wayland") || !handle || !window.isVisible())
+    if (!QtHasFrameRace() || QGuiApplication::platformName() != QLatin1String("wayland") || !handle
+        || !window.isVisible())
         return;
     // A paint now would ask for one more frame.
     window.setUpdatesEnabled(false);

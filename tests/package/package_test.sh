@@ -35,6 +35,13 @@ expected_files="./usr/bin/rundal
 ./usr/share/man/de/man1/rundal.1.gz
 ./usr/share/man/man1/rundal.1.gz
 ./usr/share/metainfo/$APP_ID.metainfo.xml"
+# Where the release's AppStream validator warns that the data names no
+# homepage (AppStream 1.0), the package tells lintian why (debian/appstream-check).
+homepage_warning=no
+if [[ "$(appstreamcli validate --no-net "$SOURCE/app/$APP_ID.metainfo.xml" 2>&1 || true)" == *": url-homepage-missing"* ]]; then
+    homepage_warning=yes
+    expected_files+=$'\n./usr/share/lintian/overrides/rundal'
+fi
 actual_files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | LC_ALL=C sort)
 [ "$actual_files" = "$(LC_ALL=C sort <<<"$expected_files")" ] ||
     fail "the package holds other files than expected:
@@ -49,7 +56,16 @@ if grep -rlaF "$WORK" "$root"; then fail "the files above name the build folder"
 desktop_entry="$root/usr/share/applications/$APP_ID.desktop"
 metainfo="$root/usr/share/metainfo/$APP_ID.metainfo.xml"
 desktop-file-validate "$desktop_entry" || fail "desktop-file-validate finds faults"
-appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate finds faults"
+# No error or warning but the missing homepage, and that one only where the
+# package's lintian override says so.
+appstream_report=$(appstreamcli validate-tree --no-net "$root" 2>&1) || true
+echo "$appstream_report"
+appstream_faults=$(grep -E '^ *[EW]: ' <<<"$appstream_report" | grep -v -E ': url-homepage-missing$' || true)
+[ -z "$appstream_faults" ] || fail "appstreamcli validate-tree finds faults"
+if [ $homepage_warning = yes ]; then
+    grep -q -x 'rundal: appstream-metadata-validation-failed' "$root/usr/share/lintian/overrides/rundal" ||
+        fail "the package does not tell lintian about the missing homepage"
+fi
 grep -qx "Icon=$APP_ID" "$desktop_entry" || fail "the desktop entry names another icon"
 grep -q "<id>$APP_ID</id>" "$metainfo" || fail "the component has another id"
 grep -q "<launchable type=\"desktop-id\">$APP_ID.desktop</launchable>" "$metainfo" ||
@@ -61,7 +77,8 @@ for size in 16 22 24 32 48 64 128 256; do
     icon="$root/usr/share/icons/hicolor/${size}x${size}/apps/$APP_ID.png"
     [ "$(identify -format '%wx%h' "$icon")" = "${size}x${size}" ] || fail "the $size px icon has another size"
     if [ "$size" -le 32 ]; then
-        partial=$(convert "$icon" -alpha extract -fx 'u > 0 && u < 1' -format '%[fx:maxima]' info:)
+        # Fully covered pixels go black: what stays above black is half-covered.
+        partial=$(convert "$icon" -alpha extract -fill black -opaque white -format '%[fx:maxima]' info:)
         [ "$partial" = 0 ] || fail "the $size px icon has half-covered pixels"
     fi
 done
@@ -86,7 +103,7 @@ start_wayland_server
 (unset DISPLAY; QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=1 exec "$root/usr/bin/rundal") \
     >"$WORK/program.out" 2>"$WORK/program.err" &
 PROGRAM_PID=$!
-wait_until 20 "the program gave no Wayland app id" grep -q 'xdg_toplevel@[0-9]*\.set_app_id' "$WORK/program.err"
-app_id=$(sed -n 's/.*xdg_toplevel@[0-9]*\.set_app_id("\(.*\)").*/\1/p' "$WORK/program.err" | head -n 1)
+wait_until 20 "the program gave no Wayland app id" grep -q 'xdg_toplevel[@#][0-9]*\.set_app_id' "$WORK/program.err"
+app_id=$(sed -n 's/.*xdg_toplevel[@#][0-9]*\.set_app_id("\(.*\)").*/\1/p' "$WORK/program.err" | head -n 1)
 [ "$app_id" = "$APP_ID" ] || fail "the Wayland app id is \"$app_id\", not $APP_ID"
 echo "PASS"

@@ -11,6 +11,10 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402
 
+# Roles are compared by value: their names change between libatspi versions
+# ("push button" became "button").
+Role = Atspi.Role
+
 # Debian's libatspi marks get_action_name deprecated without a replacement in Python.
 warnings.filterwarnings("ignore", category=DeprecationWarning)
 
@@ -66,9 +70,13 @@ def descendants(node):
 
 def find(root, role, name):
     for node in descendants(root):
-        if node.get_role_name() == role and node.get_name() == name:
+        if node.get_role() == role and node.get_name() == name:
             return node
     return None
+
+
+def role_words(role):
+    return Atspi.role_get_name(role)
 
 
 def showing(node):
@@ -80,11 +88,11 @@ def window(app, role, name):
     def find_window():
         for i in range(app.get_child_count()):
             child = app.get_child_at_index(i)
-            if child is not None and child.get_role_name() == role \
+            if child is not None and child.get_role() == role \
                     and child.get_name() == name and showing(child):
                 return child
         return None
-    return wait_for(f"the {role} \"{name}\"", find_window)
+    return wait_for(f"the {role_words(role)} \"{name}\"", find_window)
 
 
 def window_gone(app, name):
@@ -100,7 +108,7 @@ def window_gone(app, name):
 def part(root, role, name):
     node = find(root, role, name)
     if node is None:
-        fail(f"no {role} \"{name}\" in \"{root.get_name()}\"")
+        fail(f"no {role_words(role)} \"{name}\" in \"{root.get_name()}\"")
     return node
 
 

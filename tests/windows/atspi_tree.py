@@ -5,29 +5,29 @@ control that the user works with.
 Usage: atspi_tree.py PROGRAM_TITLE"""
 import sys
 
-from atspi_kit import (application, descendants, fail, part, press, relations, window,
-                       window_gone)
+from atspi_kit import (Role, application, descendants, fail, part, press, relations, role_words,
+                       window, window_gone)
 
-WINDOW_ROLES = {"frame", "window", "dialog", "alert"}
+WINDOW_ROLES = {Role.FRAME, Role.WINDOW, Role.DIALOG, Role.ALERT}
 
 # role, name, description, relations
 MAIN_PARTS = [
-    ("label", "Modul", "", {"label-for": ["Modul"]}),
-    ("text", "Modul", "ganze Zahl von 1 bis 255", {"labelled-by": ["Modul"]}),
-    ("push button", "Zyklen erstellen", "listet die Zyklen aller Elemente zum Modul auf", {}),
-    ("push button", "Hilfe", "öffnet die Hilfe", {}),
-    ("push button", "Schließen", "beendet das Programm", {}),
-    ("label", "Zyklen der Modulo-Potenzen", "",
+    (Role.LABEL, "Modul", "", {"label-for": ["Modul"]}),
+    (Role.TEXT, "Modul", "ganze Zahl von 1 bis 255", {"labelled-by": ["Modul"]}),
+    (Role.PUSH_BUTTON, "Zyklen erstellen", "listet die Zyklen aller Elemente zum Modul auf", {}),
+    (Role.PUSH_BUTTON, "Hilfe", "öffnet die Hilfe", {}),
+    (Role.PUSH_BUTTON, "Schließen", "beendet das Programm", {}),
+    (Role.LABEL, "Zyklen der Modulo-Potenzen", "",
      {"label-for": ["Zyklen der Modulo-Potenzen"]}),
-    ("text", "Zyklen der Modulo-Potenzen", "ein Zyklus oder eine Schleife je Element",
+    (Role.TEXT, "Zyklen der Modulo-Potenzen", "ein Zyklus oder eine Schleife je Element",
      {"labelled-by": ["Zyklen der Modulo-Potenzen"]}),
-    ("label", "Zyklenlängen", "", {"label-for": ["Zyklenlängen"]}),
-    ("text", "Zyklenlängen", "wie oft jede Zykluslänge vorkommt, zuletzt die Schleifen",
+    (Role.LABEL, "Zyklenlängen", "", {"label-for": ["Zyklenlängen"]}),
+    (Role.TEXT, "Zyklenlängen", "wie oft jede Zykluslänge vorkommt, zuletzt die Schleifen",
      {"labelled-by": ["Zyklenlängen"]}),
 ]
 HELP_PARTS = [
-    ("text", "Hilfetext", "erklärt, was Rundal berechnet", {}),
-    ("push button", "Schließen", "schließt die Hilfe", {}),
+    (Role.TEXT, "Hilfetext", "erklärt, was Rundal berechnet", {}),
+    (Role.PUSH_BUTTON, "Schließen", "schließt die Hilfe", {}),
 ]
 
 
@@ -35,11 +35,11 @@ def check_parts(window_node, expected_parts):
     for role, name, description, expected_relations in expected_parts:
         node = part(window_node, role, name)
         if node.get_description() != description:
-            fail(f"{role} \"{name}\" describes itself as \"{node.get_description()}\"")
+            fail(f"{role_words(role)} \"{name}\" describes itself as \"{node.get_description()}\"")
         found = {kind: targets for kind, targets in relations(node).items()
                  if kind in ("label-for", "labelled-by")}
         if found != expected_relations:
-            fail(f"{role} \"{name}\" has the relations {found}, expected {expected_relations}")
+            fail(f"{role_words(role)} \"{name}\" has the relations {found}, expected {expected_relations}")
 
 
 def check_window_roles(window_node):
@@ -48,26 +48,26 @@ def check_window_roles(window_node):
     for node in descendants(window_node):
         if node is window_node:
             continue
-        if node.get_role_name() in WINDOW_ROLES:
+        if node.get_role() in WINDOW_ROLES:
             fail(f"\"{node.get_name()}\" inside \"{window_node.get_name()}\""
                  f" reports the window role {node.get_role_name()}")
-        panels += node.get_role_name() == "panel"
+        panels += node.get_role() == Role.PANEL
     if panels != 1:
         fail(f"\"{window_node.get_name()}\" has {panels} panels, expected its one strip")
 
 
 def main():
     app = application(sys.argv[1])
-    main_window = window(app, "frame", "Modulo-Potenz-Zyklen")
+    main_window = window(app, Role.FRAME, "Modulo-Potenz-Zyklen")
     check_window_roles(main_window)
     check_parts(main_window, MAIN_PARTS)
     print("main window: frame with one panel, labels linked, controls described")
 
-    press(part(main_window, "push button", "Hilfe"))
-    help_window = window(app, "frame", "Hilfe zu Rundal")
+    press(part(main_window, Role.PUSH_BUTTON, "Hilfe"))
+    help_window = window(app, Role.FRAME, "Hilfe zu Rundal")
     check_window_roles(help_window)
     check_parts(help_window, HELP_PARTS)
-    press(part(help_window, "push button", "Schließen"))
+    press(part(help_window, Role.PUSH_BUTTON, "Schließen"))
     window_gone(app, "Hilfe zu Rundal")
     print("help window: frame with one panel, controls described")
 

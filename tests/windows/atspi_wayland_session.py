@@ -4,16 +4,22 @@ notice box answered, the help window read and closed. Then checks in the
 client's Wayland protocol log that the help window and the box named the
 main window as their parent.
 With --frames, only checks in the log that no window was destroyed while
-its last frame was unanswered.
+its last frame was unanswered, where the Qt that runs it (RUNDAL_QT_VERSION)
+would abort on that.
 With --startup-failure, answers the start-up failure box of a program whose
 start fails instead, and checks that this box has no parent.
 Usage: atspi_wayland_session.py [--startup-failure] PROGRAM_TITLE WAYLAND_DEBUG_LOG
        atspi_wayland_session.py --frames WAYLAND_DEBUG_LOG"""
+import os
 import re
 import sys
 
-from atspi_kit import (application, descendants, fail, lines_of, part, press, program_text,
-                       set_text, text_of, wait_for, window, window_gone)
+from atspi_kit import (Role, application, descendants, fail, lines_of, part, press,
+                       program_text, set_text, text_of, wait_for, window, window_gone)
+
+# The protocol log names an object interface@id up to libwayland 1.22 and
+# interface#id from 1.23 on.
+AT = "[@#]"
 
 MAIN = "Modulo-Potenz-Zyklen"
 HELP = "Hilfe zu Rundal"
@@ -30,13 +36,13 @@ RUNS = {
 
 
 def run_command(main, modulus):
-    set_text(part(main, "text", "Modul"), modulus)
-    press(part(main, "push button", "Zyklen erstellen"))
+    set_text(part(main, Role.TEXT, "Modul"), modulus)
+    press(part(main, Role.PUSH_BUTTON, "Zyklen erstellen"))
 
 
 def check_runs(main):
-    cycles = part(main, "text", "Zyklen der Modulo-Potenzen")
-    statistics = part(main, "text", "Zyklenlängen")
+    cycles = part(main, Role.TEXT, "Zyklen der Modulo-Potenzen")
+    statistics = part(main, Role.TEXT, "Zyklenlängen")
     for modulus, expected in RUNS.items():
         run_command(main, modulus)
         wait_for(f"both lists for n = {modulus}",
@@ -46,32 +52,32 @@ def check_runs(main):
 
 def check_notice(app, main, title):
     run_command(main, "12")
-    wait_for("the list for n = 12", lambda: len(lines_of(part(main, "text", "Zyklenlängen"))) == 3)
+    wait_for("the list for n = 12", lambda: len(lines_of(part(main, Role.TEXT, "Zyklenlängen"))) == 3)
     run_command(main, "0")
-    box = window(app, "alert", title)
+    box = window(app, Role.ALERT, title)
     if find_label(box) != program_text("notice-not-positive"):
         fail(f"the box says \"{find_label(box)}\"")
-    press(part(box, "push button", "OK"))
+    press(part(box, Role.PUSH_BUTTON, "OK"))
     window_gone(app, title)
-    if len(lines_of(part(main, "text", "Zyklenlängen"))) != 3:
+    if len(lines_of(part(main, Role.TEXT, "Zyklenlängen"))) != 3:
         fail("the refused modulus changed the lists")
     print("notice box shown and closed with OK")
 
 
 def find_label(box):
     for node in descendants(box):
-        if node.get_role_name() == "label" and node.get_name():
+        if node.get_role() == Role.LABEL and node.get_name():
             return node.get_name()
     return None
 
 
 def check_help(app, main):
-    press(part(main, "push button", "Hilfe"))
-    help_window = window(app, "frame", HELP)
-    lines = lines_of(part(help_window, "text", "Hilfetext"))
+    press(part(main, Role.PUSH_BUTTON, "Hilfe"))
+    help_window = window(app, Role.FRAME, HELP)
+    lines = lines_of(part(help_window, Role.TEXT, "Hilfetext"))
     if len(lines) != 28 or lines[8] != "  (12, 18, 6, 9, 3, 15)":
         fail(f"the help text has {len(lines)} lines: {lines[:9]}")
-    press(part(help_window, "push button", "Schließen"))
+    press(part(help_window, Role.PUSH_BUTTON, "Schließen"))
     window_gone(app, HELP)
     print("help window: 28 lines, opened and closed")
 
@@ -82,14 +88,14 @@ def toplevels(log_path):
     made, alive = [], {}
     with open(log_path, encoding="utf-8", errors="replace") as log:
         for line in log:
-            if m := re.search(r"get_toplevel\(new id xdg_toplevel@(\d+)\)", line):
+            if m := re.search(rf"get_toplevel\(new id xdg_toplevel{AT}(\d+)\)", line):
                 alive[m[1]] = {"title": None, "parent": None}
                 made.append(alive[m[1]])
-            elif m := re.search(r"-> xdg_toplevel@(\d+)\.set_title\(\"(.*)\"\)", line):
+            elif m := re.search(rf"-> xdg_toplevel{AT}(\d+)\.set_title\(\"(.*)\"\)", line):
                 alive[m[1]]["title"] = m[2]
-            elif m := re.search(r"-> xdg_toplevel@(\d+)\.set_parent\((?:xdg_toplevel@(\d+)|nil)\)", line):
+            elif m := re.search(rf"-> xdg_toplevel{AT}(\d+)\.set_parent\((?:xdg_toplevel{AT}(\d+)|nil)\)", line):
                 alive[m[1]]["parent"] = alive.get(m[2], {"title": "?"}) if m[2] else None
-            elif m := re.search(r"-> xdg_toplevel@(\d+)\.destroy\(\)", line):
+            elif m := re.search(rf"-> xdg_toplevel{AT}(\d+)\.destroy\(\)", line):
                 alive.pop(m[1], None)
     return [(w["title"], w["parent"]["title"] if w["parent"] else None) for w in made]
 
@@ -100,16 +106,19 @@ def surfaces_gone_mid_frame(log_path):
     whose compositor kept its answer back past the program's wait is only
     reported; that wait is all a program can do."""
     pending, early, gave_up = {}, [], False
+    frames = destroyed = 0
     with open(log_path, encoding="utf-8", errors="replace") as log:
         lines = log.readlines()
     for n, line in enumerate(lines):
-        if m := re.search(r"-> wl_surface@(\d+)\.frame\(new id wl_callback@(\d+)\)", line):
+        if m := re.search(rf"-> wl_surface{AT}(\d+)\.frame\(new id wl_callback{AT}(\d+)\)", line):
+            frames += 1
             pending[m[2]] = m[1]
-        elif m := re.search(r" wl_callback@(\d+)\.done\(", line):
+        elif m := re.search(rf" wl_callback{AT}(\d+)\.done\(", line):
             pending.pop(m[1], None)
         elif "rundal.lastframe: hiding without an answer" in line:
             gave_up = True
-        elif m := re.search(r"-> wl_surface@(\d+)\.destroy\(\)", line):
+        elif m := re.search(rf"-> wl_surface{AT}(\d+)\.destroy\(\)", line):
+            destroyed += 1
             if m[1] in pending.values():
                 if gave_up:
                     print(f"note: surface {m[1]} went unanswered after the program's wait ran out")
@@ -118,10 +127,25 @@ def surfaces_gone_mid_frame(log_path):
                     sys.stderr.write("".join(lines[max(0, n - 30):n + 1]))
             gave_up = False
             pending = {cb: surface for cb, surface in pending.items() if surface != m[1]}
+    # A log in a form these patterns miss would pass with nothing checked.
+    if frames == 0 or destroyed == 0:
+        fail(f"the protocol log shows {frames} frame requests and {destroyed} surfaces destroyed;"
+             " the check found nothing to check")
     return early
 
 
+def qt_has_frame_race():
+    """Qt's Wayland client before 6.4.3 aborts when a window goes while its
+    frame is unanswered; the program waits for the answer only there."""
+    version = tuple(int(part) for part in os.environ["RUNDAL_QT_VERSION"].split("."))
+    return version < (6, 4, 3)
+
+
 def check_frames(log_path):
+    if not qt_has_frame_race():
+        print(f"Qt {os.environ['RUNDAL_QT_VERSION']} has no race over a window's last frame:"
+              " no frame check")
+        return
     if early := surfaces_gone_mid_frame(log_path):
         fail(f"surfaces destroyed while their frame was unanswered: {early}")
     print("every window hid after its last frame was answered")
@@ -139,8 +163,8 @@ def check_parents(log_path, title):
 
 def check_startup_failure(title, log_path):
     app = application(title)
-    box = window(app, "alert", "Anwendungsfehler")
-    press(part(box, "push button", "OK"))
+    box = window(app, Role.ALERT, "Anwendungsfehler")
+    press(part(box, Role.PUSH_BUTTON, "OK"))
     windows = toplevels(log_path)
     print("toplevels (title, parent):", windows)
     if ("Anwendungsfehler", None) not in windows:
@@ -156,7 +180,7 @@ def main():
         return
     title, log_path = sys.argv[1], sys.argv[2]
     app = application(title)
-    main_window = window(app, "frame", MAIN)
+    main_window = window(app, Role.FRAME, MAIN)
     check_runs(main_window)
     check_notice(app, main_window, title)
     check_help(app, main_window)

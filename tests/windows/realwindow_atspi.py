@@ -22,8 +22,8 @@ def find_child(parent, name, role=None, skip_role=None):
         child = parent.get_child_at_index(index)
         if child is None:
             continue
-        if child.get_name() == name and (role is None or child.get_role_name() == role) \
-                and child.get_role_name() != skip_role:
+        if child.get_name() == name and (role is None or child.get_role() == role) \
+                and child.get_role() != skip_role:
             return child
         found = find_child(child, name, role, skip_role)
         if found is not None:
@@ -48,7 +48,7 @@ def find_window(program, title):
 
 def control(window, name):
     # A caption bears the name of the control it names, but is never acted on.
-    found = find_child(window, name, skip_role="label")
+    found = find_child(window, name, skip_role=Atspi.Role.LABEL)
     if found is None:
         sys.exit(f"no control \"{name}\" in \"{window.get_name()}\"")
     return found

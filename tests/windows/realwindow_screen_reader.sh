@@ -33,8 +33,10 @@ spoken=$WORK/spoken.txt
 : >"$spoken"
 
 # speech-dispatcher with one voice, its generic module, which writes each
-# utterance as a line into the transcript; libao's null driver stands in for
-# a sound card.
+# utterance as a line into the transcript, in UTF-8 for every language Orca
+# may ask for; libao's null driver stands in for a sound card. Under C.UTF-8
+# Orca asks for English with Python 3.11, which reads that locale as en_US,
+# and for the locale's own name, "c", with Python 3.13.
 start_speech_dispatcher() {
     local config=$WORK/speech socket=$WORK/speech/socket
     mkdir -p "$config/modules"
@@ -49,6 +51,7 @@ GenericExecuteSynth "printf '%s\\\\n' '\$DATA' >> $spoken"
 AddVoice "de" "MALE1" "transcript"
 GenericLanguage "de" "de" "utf-8"
 GenericLanguage "en" "en" "utf-8"
+GenericLanguage "c" "en" "utf-8"
 EOF
     echo "default_driver=null" >"$HOME/.libao"
     speech-dispatcher --run-single --timeout 0 --config-dir "$config" \
@@ -110,6 +113,8 @@ done < <(/usr/bin/python3 -B "$here/ui_tab_order.py" "$layouts/Unit1.ui")
 help_text="" help_button=""
 { IFS=$'\t' read -r _ help_text _ && IFS=$'\t' read -r _ help_button _; } \
     < <(/usr/bin/python3 -B "$here/ui_tab_order.py" "$layouts/Unit2.ui")
+# The words Orca says for a button's role.
+button=$(/usr/bin/python3 -B "$here/ui_tab_order.py" --spoken-role TButton)
 stop_of() {
     local i
     for i in "${!objects[@]}"; do
@@ -242,7 +247,7 @@ notice=$(program_text notice-not-positive)
 tab_from_to IntEdit1 Memo2
 xdotool type --delay 100 0
 press Return
-expect_spoken "alert $(basename "$program")" "$notice" "OK push button"
+expect_spoken "alert $(basename "$program")" "$notice" "OK $button"
 press space
 expect_spoken "Modulo-Potenz-Zyklen frame" "$field"
 
@@ -251,7 +256,7 @@ expect_spoken "Modulo-Potenz-Zyklen frame" "$field"
 press ctrl+a
 xdotool type --delay 100 -- -
 press Return
-expect_spoken "alert $(program_text error-caption)" "$(program_text invalid-integer -)" "OK push button"
+expect_spoken "alert $(program_text error-caption)" "$(program_text invalid-integer -)" "OK $button"
 press space
 expect_spoken "alert $(basename "$program")" "$notice"
 press space
@@ -264,14 +269,14 @@ press Return
 help_lines=$(text_of "Hilfe zu Rundal" "$help_text")
 expect_spoken "Hilfe zu Rundal frame" "$help_text text" "$(echo "$help_lines" | sed -n '1{s/ *$//;p}')"
 press Tab
-expect_spoken "$help_button push button"
+expect_spoken "$help_button $button"
 press Return
-expect_spoken "Modulo-Potenz-Zyklen frame" "${names[$(stop_of BtnHelp)]} push button"
+expect_spoken "Modulo-Potenz-Zyklen frame" "${names[$(stop_of BtnHelp)]} $button"
 wait_for_window_gone "Hilfe zu Rundal"
 
 # The door button ends the program; Space, as for the boxes.
 press shift+Tab
-expect_spoken "${names[$(stop_of BtnClose)]} push button"
+expect_spoken "${names[$(stop_of BtnClose)]} $button"
 press space
 expect_exit_code 0
 echo "Spoken:"

@@ -3,8 +3,9 @@
 # program on Qt's wayland platform, driven through the accessibility bus.
 # Moduli in and both lists read back, a notice box answered, the help window
 # read and closed; the help window and the box name the main window as their
-# parent; SIGTERM ends the program with exit code 0; no window goes while a
-# frame it asked for is unanswered. A program whose start fails shows its
+# parent; SIGTERM ends the program with exit code 0; with a Qt older than
+# 6.4.3, which aborts then, no window goes while a frame it asked for is
+# unanswered. A program whose start fails shows its
 # failure box without a parent and ends with exit code 1.
 # Usage: realwindow_wayland.sh PROGRAM FAILING_PROGRAM
 set -euo pipefail

@@ -13,7 +13,7 @@ import subprocess
 import sys
 import time
 
-from atspi_kit import DEADLINE_FACTOR, Atspi, application, fail, part, text_of, wait_for, window
+from atspi_kit import DEADLINE_FACTOR, Atspi, Role, application, fail, part, text_of, wait_for, window
 
 MAIN = "Modulo-Potenz-Zyklen"
 RATE = 16000
@@ -105,8 +105,8 @@ def main():
     title, path = sys.argv[-2:]
     recording = Recording(path) if path != "-" else None
 
-    main_window = window(application(title), "frame", MAIN)
-    field = part(main_window, "text", "Modul")
+    main_window = window(application(title), Role.FRAME, MAIN)
+    field = part(main_window, Role.TEXT, "Modul")
     # The cycle list has the first focus; the field is two Tabs on.
     keys("Tab", "Tab")
     wait_for("the focus in the field", lambda: focused(field))

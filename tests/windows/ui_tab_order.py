@@ -1,13 +1,26 @@
 """Prints a window layout's tab order as a screen reader announces it: one
 control a line, as "OBJECT<tab>NAME<tab>ROLE", where NAME is the control's
 accessible name (else its caption) and ROLE the role's words in Orca's speech.
-Usage: ui_tab_order.py LAYOUT.ui"""
+With --spoken-role, prints only the words of one control class's role.
+Usage: ui_tab_order.py LAYOUT.ui
+       ui_tab_order.py --spoken-role CLASS"""
 import sys
 import xml.etree.ElementTree as ElementTree
 
-# The roles of the layouts' control classes as Orca speaks them.
-SPOKEN_ROLES = {"TMemo": "text", "TIntEdit": "text", "TButton": "push button",
-                "TBitBtn": "push button"}
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi  # noqa: E402
+
+# The roles of the layouts' control classes. Orca speaks a role by the name
+# that libatspi gives it, which changes between versions ("push button" up to
+# 2.46, "button" in 2.56).
+ROLES = {"TMemo": Atspi.Role.TEXT, "TIntEdit": Atspi.Role.TEXT, "TButton": Atspi.Role.PUSH_BUTTON,
+         "TBitBtn": Atspi.Role.PUSH_BUTTON}
+
+
+def spoken_role(widget_class):
+    return Atspi.role_get_name(ROLES[widget_class])
 
 
 def string_property(widget, name):
@@ -21,11 +34,14 @@ def main(layout):
     for stop in root.iterfind("tabstops/tabstop"):
         widget = widgets[stop.text]
         name = string_property(widget, "accessibleName") or string_property(widget, "text")
-        role = SPOKEN_ROLES[widget.get("class")]
+        role = spoken_role(widget.get("class"))
         if widget.findtext("property[@name='readOnly']/bool") == "true":
             role = "read only " + role
         print(f"{stop.text}\t{name}\t{role}")
 
 
 if __name__ == "__main__":
-    main(sys.argv[1])
+    if sys.argv[1] == "--spoken-role":
+        print(spoken_role(sys.argv[2]))
+    else:
+        main(sys.argv[1])
