@@ -2,12 +2,7 @@
 
 #include "Alerts.h"
 #include "IntegerText.h"
-
-namespace {
-
-constexpr char16_t Backspace = 8;
-
-} // namespace
+#include "Keys.h"
 
 TIntEdit::TIntEdit(QWidget *parent)
     : TEdit(parent)
@@ -40,7 +35,7 @@ void TIntEdit::SetValue(std::int32_t value)
 
 void TIntEdit::KeyPress(QChar &key)
 {
-    if (key == QChar(Backspace) || IsAsciiDigit(key)) {
+    if (key == BackspaceCharacter || IsAsciiDigit(key)) {
         // passes wherever the caret is
     } else if (IsSign(key)) {
         if (SelStart() > 0)

@@ -2,7 +2,7 @@
 
 #include "Application.h"
 #include "FocusFrame.h"
-#include "Form.h"
+#include "Keys.h"
 #include "Modality.h"
 
 #include <QKeyEvent>
@@ -67,8 +67,7 @@ void TButton::keyPressEvent(QKeyEvent *event)
 {
     // QPushButton clicks on Enter whatever modifiers are held; Shift+Enter,
     // Ctrl+Enter and Alt+Enter press nothing.
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && !IsPlainEnter(event)) {
+    if (IsEnterKey(event) && !IsPlainEnter(event)) {
         event->ignore();
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "Form.h"
+#include "Keys.h"
 #include "Modality.h"
 
 #include <QGuiApplication>
@@ -10,7 +11,6 @@
 
 namespace {
 
-constexpr char16_t Backspace = 8;
 constexpr char16_t CarriageReturn = 13;
 constexpr char16_t Escape = 27;
 
@@ -56,7 +56,7 @@ QString TypedText(const QKeyEvent *event)
         // Ctrl+Backspace deletes a word: an editing command of its own.
         if (event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))
             return {};
-        return QString(QChar(Backspace));
+        return QString(BackspaceCharacter);
     case Qt::Key_Return:
     case Qt::Key_Enter:
         return QString(QChar(CarriageReturn));
@@ -182,7 +182,7 @@ bool TEdit::TypeText(const QString &text)
 
 void TEdit::InsertCharacter(QChar key)
 {
-    if (key == QChar(Backspace))
+    if (key == BackspaceCharacter)
         backspace();
     else if (key.isPrint())
         insert(QString(key));

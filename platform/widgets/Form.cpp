@@ -1,6 +1,7 @@
 #include "Form.h"
 
 #include "Application.h"
+#include "Keys.h"
 #include "LastFrame.h"
 #include "WaylandParent.h"
 
@@ -10,13 +11,6 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
-
-bool IsPlainEnter(const QKeyEvent *event)
-{
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    const auto held = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-    return enter && held == Qt::NoModifier;
-}
 
 TForm::TForm(QWidget *parent)
     : QWidget(parent, Qt::Window)

@@ -55,6 +55,3 @@ private:
     QEventLoop *FModalLoop = nullptr;
     int FModalResult = mrNone;
 };
-
-// Enter or Return with neither Shift, Ctrl nor Alt held.
-bool IsPlainEnter(const QKeyEvent *event);

@@ -1,6 +1,7 @@
 #include "Memo.h"
 
 #include "FocusFrame.h"
+#include "Keys.h"
 #include "Modality.h"
 
 #include <QKeyEvent>
@@ -111,8 +112,7 @@ void TMemo::keyPressEvent(QKeyEvent *event)
 {
     // A memo takes Enter itself: it never reaches the window's default button,
     // and in a read-only memo it changes nothing.
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && isReadOnly()) {
+    if (IsEnterKey(event) && isReadOnly()) {
         event->accept();
         return;
     }
