@@ -24,7 +24,7 @@ TApplication::TApplication(int &argc, char **argv)
     setApplicationName(FTitle);
     // The app id under which Wayland desktops find the program's desktop
     // entry and icon; the installed entry carries the same name.
-    setDesktopFileName(QStringLiteral("de.rundal.Rundal"));
+    setDesktopFileName(QStringLiteral(RUNDAL_APP_ID));
     setWindowIcon(PixelIcon(XpmPicture(":/MAINICON")));
     InstallAccessibleRoles();
     FLayoutFonts.Install();
