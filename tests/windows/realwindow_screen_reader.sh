@@ -162,7 +162,13 @@ start_orca() {
             sleep 0.5
             continue
         fi
-        orca >"$WORK/orca.log" 2>&1 &
+        # Orca hears the keys through the accessibility bus, from the program,
+        # before the program acts on them, as Orca 43 always did. Orca 48 on
+        # X11 reads them from the X server instead, beside the program; when
+        # it comes to Return only after the box that Return opened has shown,
+        # as on a busy machine, it announces the box first and then cuts the
+        # announcement short to echo the key ("return", then "OK button").
+        ATSPI_USE_LEGACY_DEVICE=1 orca >"$WORK/orca.log" 2>&1 &
         ORCA_PID=$!
         HELPER_PIDS+=("$ORCA_PID")
         # Orca takes a few seconds to start, more on a busy machine.
