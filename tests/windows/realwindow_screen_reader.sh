@@ -93,6 +93,25 @@ expect_spoken() {
     done
 }
 
+# Waits up to 30 s until Orca has said nothing new for 1.5 s: it has caught
+# up with what went before. A key that opens a box comes only then: Orca
+# stops all speech at each key it handles, and handling the key only after
+# the box it opened has shown, it would cut the box's announcement short.
+wait_until_quiet() {
+    local size quiet=0
+    size=$(stat -c %s "$spoken")
+    for _ in $(seq 300); do
+        sleep 0.1
+        if [ "$(stat -c %s "$spoken")" = "$size" ]; then
+            quiet=$((quiet + 1))
+            [ $quiet -lt 15 ] || return 0
+        else
+            size=$(stat -c %s "$spoken") quiet=0
+        fi
+    done
+    fail "Orca did not fall silent: $(heard_since)"
+}
+
 # Presses the keys, one after another, as xdotool names them.
 press() {
     xdotool key --delay 100 "$@"
@@ -252,6 +271,7 @@ done
 notice=$(program_text notice-not-positive)
 tab_from_to IntEdit1 Memo2
 xdotool type --delay 100 0
+wait_until_quiet
 press Return
 expect_spoken "alert $(basename "$program")" "$notice" "OK $button"
 press space
@@ -261,8 +281,10 @@ expect_spoken "Modulo-Potenz-Zyklen frame" "$field"
 # with the last valid value, 0, and the notice box follows.
 press ctrl+a
 xdotool type --delay 100 -- -
+wait_until_quiet
 press Return
 expect_spoken "alert $(program_text error-caption)" "$(program_text invalid-integer -)" "OK $button"
+wait_until_quiet
 press space
 expect_spoken "alert $(basename "$program")" "$notice"
 press space
