@@ -112,12 +112,6 @@ wait_until_quiet() {
     fail "Orca did not fall silent: $(heard_since)"
 }
 
-# Back in the main window from a box or the help window, Orca names the
-# window, with its role where it presents the window before the focus. Orca
-# 48 presents only the focus, the window's name among its context, when it
-# handles the key that closed the box after the box has gone.
-back_in_main_window="Modulo-Potenz-Zyklen"
-
 # Presses the keys, one after another, as xdotool names them.
 press() {
     xdotool key --delay 100 "$@"
@@ -281,7 +275,7 @@ wait_until_quiet
 press Return
 expect_spoken "alert $(basename "$program")" "$notice" "OK $button"
 press space
-expect_spoken "$back_in_main_window" "$field"
+expect_spoken "Modulo-Potenz-Zyklen frame" "$field"
 
 # A lone sign: the field's error box quotes the text; then the run goes on
 # with the last valid value, 0, and the notice box follows.
@@ -294,7 +288,7 @@ wait_until_quiet
 press space
 expect_spoken "alert $(basename "$program")" "$notice"
 press space
-expect_spoken "$back_in_main_window" "$field"
+expect_spoken "Modulo-Potenz-Zyklen frame" "$field"
 
 # The help window: opened by its button, its first line read, closed by
 # "Schließen", which returns the focus to the help button.
@@ -305,7 +299,7 @@ expect_spoken "Hilfe zu Rundal frame" "$help_text text" "$(echo "$help_lines" | 
 press Tab
 expect_spoken "$help_button $button"
 press Return
-expect_spoken "$back_in_main_window" "${names[$(stop_of BtnHelp)]} $button"
+expect_spoken "Modulo-Potenz-Zyklen frame" "${names[$(stop_of BtnHelp)]} $button"
 wait_for_window_gone "Hilfe zu Rundal"
 
 # The door button ends the program; Space, as for the boxes.
