@@ -93,6 +93,25 @@ expect_spoken() {
     done
 }
 
+# Waits up to 30 s until Orca has said nothing new for 1.5 s: it has caught
+# up with what went before. A key that opens a box comes only then: Orca
+# stops all speech at each key it handles, and handling the key only after
+# the box it opened has shown, it would cut the box's announcement short.
+wait_until_quiet() {
+    local size quiet=0
+    size=$(stat -c %s "$spoken")
+    for _ in $(seq 300); do
+        sleep 0.1
+        if [ "$(stat -c %s "$spoken")" = "$size" ]; then
+            quiet=$((quiet + 1))
+            [ $quiet -lt 15 ] || return 0
+        else
+            size=$(stat -c %s "$spoken") quiet=0
+        fi
+    done
+    fail "Orca did not fall silent: $(heard_since)"
+}
+
 # Presses the keys, one after another, as xdotool names them.
 press() {
     xdotool key --delay 100 "$@"
@@ -162,7 +181,13 @@ start_orca() {
             sleep 0.5
             continue
         fi
-        orca >"$WORK/orca.log" 2>&1 &
+        # Orca hears the keys through the accessibility bus, from the program,
+        # before the program acts on them, as Orca 43 always did. Orca 48 on
+        # X11 reads them from the X server instead, beside the program; when
+        # it comes to Return only after the box that Return opened has shown,
+        # as on a busy machine, it announces the box first and then cuts the
+        # announcement short to echo the key ("return", then "OK button").
+        ATSPI_USE_LEGACY_DEVICE=1 orca >"$WORK/orca.log" 2>&1 &
         ORCA_PID=$!
         HELPER_PIDS+=("$ORCA_PID")
         # Orca takes a few seconds to start, more on a busy machine.
@@ -246,6 +271,7 @@ done
 notice=$(program_text notice-not-positive)
 tab_from_to IntEdit1 Memo2
 xdotool type --delay 100 0
+wait_until_quiet
 press Return
 expect_spoken "alert $(basename "$program")" "$notice" "OK $button"
 press space
@@ -255,8 +281,10 @@ expect_spoken "Modulo-Potenz-Zyklen frame" "$field"
 # with the last valid value, 0, and the notice box follows.
 press ctrl+a
 xdotool type --delay 100 -- -
+wait_until_quiet
 press Return
 expect_spoken "alert $(program_text error-caption)" "$(program_text invalid-integer -)" "OK $button"
+wait_until_quiet
 press space
 expect_spoken "alert $(basename "$program")" "$notice"
 press space
