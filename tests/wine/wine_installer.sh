@@ -21,10 +21,11 @@ uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Rundal'
 unset WINEPATH
 
 start_wine_desktop
-# Every file of the prefix, before anything is installed; Wine's own
-# temporary files and registry aside.
+# Every file and folder of drive C:. The uninstaller runs from a copy of
+# itself in a folder ~nsu<n>.tmp of the temporary folder, which it leaves
+# empty, marked for removal when Windows next starts; this prefix never does.
 prefix_files() {
-    (cd "$drive_c" && find . -path './users/*/Temp' -prune -o -print | sort)
+    (cd "$drive_c" && find . -print | grep -v '^\./users/[^/]*/Temp/~nsu[^/]*\.tmp$' | sort)
 }
 prefix_files >"$WORK/files-before"
 
@@ -45,6 +46,8 @@ expect_exit_code 0
 # there: the test waits until the installation folder is gone.
 wine "$installed/uninstall.exe" /S || fail "the uninstaller failed (exit code $?)"
 wait_until 60 "the installation folder is still there" test ! -e "$installed"
+# Every Wine process of the prefix ends once the copy has finished.
+timeout 60 wineserver --wait || fail "Wine's processes did not end after the uninstaller"
 [ ! -e "$shortcut" ] || fail "the Start-menu entry is still there"
 ! wine reg query "$uninstall_key" >/dev/null 2>&1 || fail "the uninstall entry is still in the registry"
 prefix_files >"$WORK/files-after"
