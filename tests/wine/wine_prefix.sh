@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Wine for the tests: a quiet Wine that never offers to download anything, and
 # Wine prefixes (Wine's stand-in for a Windows installation) that each test
 # has for itself. A fresh prefix takes Wine some 25 s and 700 MB, so one is

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared by the real-window tests under Wine, after realwindow_common.sh: a
 # Wine prefix of the test's own in its work folder, an X server with openbox
 # and a German keyboard, a count of the X bells, and at the end every Wine
