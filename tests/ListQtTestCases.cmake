@@ -2,11 +2,12 @@
 # executable itself lists them (-datatags), into a file for CTest. A case is a
 # test function, or one data row of a function that has a _data table, given
 # as Qt Test takes it on its command line: "function" or "function:tag".
-#   cmake -D EXECUTABLE=<file> -D OUTPUT=<file> -P ListQtTestCases.cmake
+# EMULATOR, when not empty, runs it (Wine, for a Windows build).
+#   cmake [-D EMULATOR=<command>] -D EXECUTABLE=<file> -D OUTPUT=<file> -P ListQtTestCases.cmake
 set(ENV{QT_QPA_PLATFORM} offscreen)
 # Listing is no test run: a leak report at exit must not stop the build.
 set(ENV{ASAN_OPTIONS} detect_leaks=0)
-execute_process(COMMAND "${EXECUTABLE}" -datatags
+execute_process(COMMAND ${EMULATOR} "${EXECUTABLE}" -datatags
     OUTPUT_VARIABLE listing
     ERROR_VARIABLE errors
     RESULT_VARIABLE result
@@ -15,7 +16,9 @@ if(NOT result EQUAL 0)
     message(FATAL_ERROR "${EXECUTABLE} -datatags failed (${result}):\n${errors}")
 endif()
 
-# One line a case: "<class> <function>" or "<class> <function> <tag>".
+# One line a case: "<class> <function>" or "<class> <function> <tag>"; on
+# Windows the lines end in CR LF.
+string(REPLACE "\r" "" listing "${listing}")
 string(REPLACE "\n" ";" lines "${listing}")
 set(cases "")
 foreach(line IN LISTS lines)

@@ -1,5 +1,7 @@
 #include "FontsAndTranslations.h"
 
+#include "ProgramFonts.h"
+
 #include <QCoreApplication>
 #include <QFont>
 #include <QFontDatabase>
@@ -25,6 +27,7 @@ QStringList StandInFamilies()
 
 void TLayoutFonts::Install()
 {
+    AddProgramFonts();
     QFont::insertSubstitutions(LayoutFamily(), StandInFamilies());
     for (const QString &family : StandInFamilies()) {
         if (QFontDatabase::hasFamily(family)) {

@@ -2,12 +2,31 @@
 // which cannot include the product's constants:
 //   rundal_program_texts notice-not-positive
 //   rundal_program_texts invalid-integer TEXT
+//   rundal_program_texts cycle-list N      (the two lists after a run for N,
+//   rundal_program_texts statistics-list N  one line each)
+#include "CycleReport.h"
 #include "ProgramTexts.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+QString Lines(const std::vector<std::string> &lines)
+{
+    QStringList joined;
+    for (const std::string &line : lines)
+        joined.append(QString::fromStdString(line));
+    return joined.join(u'\n');
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -21,9 +40,13 @@ int main(int argc, char *argv[])
         text = kit::ErrorCaption;
     else if (argc == 3 && std::strcmp(name, "invalid-integer") == 0)
         text = InvalidIntegerTextMessage(QString::fromLocal8Bit(argv[2]));
+    else if (argc == 3 && std::strcmp(name, "cycle-list") == 0)
+        text = Lines(rundal::CycleReportFor(std::atoi(argv[2])).CycleLines);
+    else if (argc == 3 && std::strcmp(name, "statistics-list") == 0)
+        text = Lines(rundal::CycleReportFor(std::atoi(argv[2])).StatisticsLines);
     else {
         std::fprintf(stderr, "usage: %s notice-not-positive | notice-too-large | error-caption"
-                             " | invalid-integer TEXT\n", argv[0]);
+                             " | invalid-integer TEXT | cycle-list N | statistics-list N\n", argv[0]);
         return 2;
     }
     std::printf("%s\n", text.toUtf8().constData());

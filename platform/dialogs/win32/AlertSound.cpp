@@ -1,0 +1,8 @@
+#include "AlertSound.h"
+
+#include <windows.h>
+
+void TAlertSound::Play()
+{
+    MessageBeep(MB_OK);
+}
