@@ -4,7 +4,7 @@
 //   rundal_program_texts invalid-integer TEXT
 //   rundal_program_texts cycle-list N      (the two lists after a run for N,
 //   rundal_program_texts statistics-list N  one line each)
-#include "CycleReport.h"
+#include "CycleReportFor.h"
 #include "ProgramTexts.h"
 
 #include <QString>
@@ -41,9 +41,9 @@ int main(int argc, char *argv[])
     else if (argc == 3 && std::strcmp(name, "invalid-integer") == 0)
         text = InvalidIntegerTextMessage(QString::fromLocal8Bit(argv[2]));
     else if (argc == 3 && std::strcmp(name, "cycle-list") == 0)
-        text = Lines(rundal::CycleReportFor(std::atoi(argv[2])).CycleLines);
+        text = Lines(kit::CycleReportFor(std::atoi(argv[2])).CycleLines);
     else if (argc == 3 && std::strcmp(name, "statistics-list") == 0)
-        text = Lines(rundal::CycleReportFor(std::atoi(argv[2])).StatisticsLines);
+        text = Lines(kit::CycleReportFor(std::atoi(argv[2])).StatisticsLines);
     else {
         std::fprintf(stderr, "usage: %s notice-not-positive | notice-too-large | error-caption"
                              " | invalid-integer TEXT | cycle-list N | statistics-list N\n", argv[0]);
