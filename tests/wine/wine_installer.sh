@@ -36,7 +36,7 @@ wine "$setup" /S || fail "the installer failed (exit code $?)"
 wine reg query "$uninstall_key" /v UninstallString >/dev/null 2>&1 || fail "no uninstall entry in the registry"
 
 start_program wine "$installed/rundal.exe"
-main=$(wait_for_window "Modulo-Potenz-Zyklen")
+main=$(wait_for_window "$MAIN_TITLE")
 xdotool windowactivate --sync "$main"
 keep_screenshot wine-installed-program.png
 click_control "$main" Form1.BtnClose

@@ -18,17 +18,12 @@ source "$(dirname "$0")/../windows/realwindow_common.sh"
 source "$(dirname "$0")/wine_session.sh"
 [ $# -eq 1 ] || fail "usage: $0 RUNDAL.exe"
 
-start_wine_desktop
-start_program wine "$1"
-main=$(wait_for_window "Modulo-Potenz-Zyklen")
-xdotool windowactivate --sync "$main"
-[ "$(window_property_text "$main" _NET_WM_NAME)" = "Modulo-Potenz-Zyklen" ] ||
+start_rundal_under_wine "$1"
+main=$MAIN_WINDOW
+[ "$(window_property_text "$main" _NET_WM_NAME)" = "$MAIN_TITLE" ] ||
     fail "_NET_WM_NAME is \"$(window_property_text "$main" _NET_WM_NAME)\""
 
-# The focus starts in the cycle list; two Tabs reach the modulus field.
-xdotool key --delay 50 Tab Tab ctrl+a
-xdotool type --delay 50 21
-xdotool key Return
+enter_first_modulus 21
 read -r wx wy < <(window_origin "$main")
 wait_until 30 "the cycle list did not fill after typing 21 and Return" \
     region_darker_than "480x320+$((wx + 10))+$((wy + 82))" 0.01

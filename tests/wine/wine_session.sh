@@ -27,6 +27,27 @@ start_wine_desktop() {
     wait_until 10 "the bell counter did not start" grep -qx ready "$WORK/bells"
 }
 
+# The main window's title.
+MAIN_TITLE="Modulo-Potenz-Zyklen"
+
+# Starts rundal.exe ($1) under Wine on a desktop of its own and sets
+# MAIN_WINDOW to its main window, activated. Called directly, not in a command
+# substitution: the program's id must reach the test's shell for the clean-up.
+start_rundal_under_wine() {
+    start_wine_desktop
+    start_program wine "$1"
+    MAIN_WINDOW=$(wait_for_window "$MAIN_TITLE")
+    xdotool windowactivate --sync "$MAIN_WINDOW"
+}
+
+# Types the modulus $1 into the field and presses Return, from the first
+# focus in the cycle list: two Tabs reach the field.
+enter_first_modulus() {
+    xdotool key --delay 50 Tab Tab ctrl+a
+    xdotool type --delay 50 "$1"
+    xdotool key Return
+}
+
 # How many bells have rung since start_wine_desktop.
 bells_rung() {
     grep -cx bell "$WORK/bells" || true

@@ -12,13 +12,8 @@ source "$(dirname "$0")/../windows/realwindow_common.sh"
 source "$(dirname "$0")/wine_session.sh"
 [ $# -eq 1 ] || fail "usage: $0 RUNDAL.exe"
 
-start_wine_desktop
-start_program wine "$1"
-main=$(wait_for_window "Modulo-Potenz-Zyklen")
-xdotool windowactivate --sync "$main"
-xdotool key --delay 50 Tab Tab ctrl+a
-xdotool type --delay 50 0
-xdotool key Return
+start_rundal_under_wine "$1"
+enter_first_modulus 0
 wait_for_window rundal >/dev/null
 
 wine wineboot --end-session >/dev/null 2>&1 || fail "wineboot --end-session failed"
