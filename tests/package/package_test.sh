@@ -3,7 +3,10 @@
 # what it installs: exactly the expected files, no trace of the build folder,
 # a valid desktop entry, AppStream data and icons under one name, a clean
 # lintian report, and a program that starts from the unpacked package on X11,
-# where closing it gives exit code 0, and on Wayland.
+# where closing it gives exit code 0, and on Wayland. The package stays in the
+# folder given as the first argument, for the test of the installed package.
+# Usage: package_test.sh OUTPUT_FOLDER
+[ $# -eq 1 ] || { echo "usage: $0 OUTPUT_FOLDER" >&2; exit 1; }
 source "$(dirname "$0")/../windows/realwindow_common.sh"
 for tool in git dpkg-buildpackage dh lintian appstreamcli desktop-file-validate rsvg-convert identify weston; do
     command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit $SKIP; }
@@ -13,10 +16,12 @@ APP_ID=de.rundal.Rundal
 
 # The package builds, and the working tree stays as it was.
 status_before=$(git -C "$SOURCE" status --porcelain)
-"$SOURCE/dev/package" "$WORK/out" >"$WORK/build.log" 2>&1 || { tail -n 40 "$WORK/build.log"; fail "the package did not build"; }
+out=$1
+rm -rf "$out"
+"$SOURCE/dev/package" "$out" >"$WORK/build.log" 2>&1 || { tail -n 40 "$WORK/build.log"; fail "the package did not build"; }
 [ "$(git -C "$SOURCE" status --porcelain)" = "$status_before" ] || fail "building the package changed the working tree"
-deb="$WORK/out/rundal_1.0.0_amd64.deb"
-[ -f "$deb" ] || fail "no rundal_1.0.0_amd64.deb in: $(ls "$WORK/out")"
+deb="$out/rundal_1.0.0_amd64.deb"
+[ -f "$deb" ] || fail "no rundal_1.0.0_amd64.deb in: $(ls "$out")"
 
 # Exactly these files, and nothing else.
 expected_files="./usr/bin/rundal
@@ -49,7 +54,7 @@ $(diff <(LC_ALL=C sort <<<"$expected_files") <(echo "$actual_files"))"
 
 root="$WORK/root"
 dpkg-deb -x "$deb" "$root"
-if grep -rlaF "$WORK" "$root"; then fail "the files above name the build folder"; fi
+if grep -rlaF "$out" "$root"; then fail "the files above name the build folder"; fi
 
 # The desktop entry, the AppStream component, the icon and the Wayland app id
 # (checked below) are one name.
@@ -84,7 +89,7 @@ for size in 16 22 24 32 48 64 128 256; do
 done
 
 # lintian: no error and no warning.
-lintian --fail-on error,warning "$WORK/out/rundal_1.0.0_amd64.changes" || fail "lintian reports errors or warnings"
+lintian --fail-on error,warning "$out/rundal_1.0.0_amd64.changes" || fail "lintian reports errors or warnings"
 
 # On X11: the main window appears, its window class is the one the desktop
 # entry names, and closing it ends the program with exit code 0.
