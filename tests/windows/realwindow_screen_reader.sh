@@ -164,6 +164,15 @@ expect_answer() {
     fail "Orca said nothing"
 }
 
+# Back in the main window from a box or the help window, Orca says the
+# focused control $1. Orca 43 names the window first ("… frame"); Orca 48
+# names it with or without its role, or, when it comes to the closing key
+# only then, has the key's echo cut the name short: what is always said is the
+# focus.
+expect_back_in_main_window() {
+    expect_spoken "$1"
+}
+
 # Orca runs once per user: it refuses to start beside another Orca of the
 # same user, whatever its session. The user's own screen reader is left
 # alone and the test skipped; another run of this test is waited for.
@@ -275,7 +284,7 @@ wait_until_quiet
 press Return
 expect_spoken "alert $(basename "$program")" "$notice" "OK $button"
 press space
-expect_spoken "Modulo-Potenz-Zyklen frame" "$field"
+expect_back_in_main_window "$field"
 
 # A lone sign: the field's error box quotes the text; then the run goes on
 # with the last valid value, 0, and the notice box follows.
@@ -288,7 +297,7 @@ wait_until_quiet
 press space
 expect_spoken "alert $(basename "$program")" "$notice"
 press space
-expect_spoken "Modulo-Potenz-Zyklen frame" "$field"
+expect_back_in_main_window "$field"
 
 # The help window: opened by its button, its first line read, closed by
 # "Schließen", which returns the focus to the help button.
@@ -299,7 +308,7 @@ expect_spoken "Hilfe zu Rundal frame" "$help_text text" "$(echo "$help_lines" | 
 press Tab
 expect_spoken "$help_button $button"
 press Return
-expect_spoken "Modulo-Potenz-Zyklen frame" "${names[$(stop_of BtnHelp)]} $button"
+expect_back_in_main_window "${names[$(stop_of BtnHelp)]} $button"
 wait_for_window_gone "Hilfe zu Rundal"
 
 # The door button ends the program; Space, as for the boxes.
