@@ -4,6 +4,10 @@
 
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 
+# The resource compiler is the Linux Qt's, which packs with zstd; the
+# Windows Qt is built without it and reads only zlib.
+set(CMAKE_AUTORCC_OPTIONS --no-zstd)
+
 # The layout font's stand-in comes with the program (platform/kernel/win32).
 set(RUNDAL_WINDOWS_FONTS
     /usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf
