@@ -1,7 +1,10 @@
 // Rundal: the cycles of the powers a, a², a³, … modulo n.
 #include "Application.h"
+#include "ScreenAlerts.h"
 #include "Unit1.h"
 #include "Unit2.h"
+
+#include <memory>
 
 int main(int, char *argv[])
 {
@@ -10,6 +13,7 @@ int main(int, char *argv[])
     // changes anything either.
     int programNameOnly = 1;
     TApplication application(programNameOnly, argv);
+    application.SetAlerts(std::make_unique<TScreenAlerts>());
     try {
         application.Initialize();
         application.CreateForm(Form1);

@@ -6,6 +6,7 @@
 #include "FigureLine.h"
 
 #include "Application.h"
+#include "ScreenAlerts.h"
 #include "Unit1.h"
 #include "Unit2.h"
 
@@ -82,6 +83,7 @@ private:
 int RunProgramStartup(int argc, char *argv[], TClock::time_point start)
 {
     TApplication application(argc, argv);
+    application.SetAlerts(std::make_unique<TScreenAlerts>());
     application.Initialize();
     application.CreateForm(Form1);
     application.CreateForm(Form2);

@@ -10,6 +10,8 @@
 #include <QIcon>
 #include <QWidget>
 
+#include <utility>
+
 TApplication *Application()
 {
     return qobject_cast<TApplication *>(QCoreApplication::instance());
@@ -71,6 +73,11 @@ void TApplication::RunModalLoop(const std::function<void()> &loop)
         return;
     const TInputHold lifted(FHeldInput, TInputHold::Pass);
     loop();
+}
+
+std::unique_ptr<TUserAlerts> TApplication::SetAlerts(std::unique_ptr<TUserAlerts> alerts)
+{
+    return std::exchange(FAlerts, std::move(alerts));
 }
 
 void TApplication::RunHandler(const std::function<void()> &handler)

@@ -6,8 +6,8 @@
 #include "FontsAndTranslations.h"
 #include "InputHold.h"
 #include "OwnedForms.h"
-#include "ScreenAlerts.h"
 #include "SessionEnd.h"
+#include "UserAlerts.h"
 
 #include <QApplication>
 
@@ -68,9 +68,11 @@ public:
     // Shows the start-up failure box for `error` and returns the exit code 1.
     int ShowStartupFailure(const std::exception_ptr &error);
 
-    // The seam for message boxes and beeps; nullptr restores the real ones.
-    TUserAlerts &Alerts() { return FAlertsOverride ? *FAlertsOverride : FScreenAlerts; }
-    void SetAlerts(TUserAlerts *alerts) { FAlertsOverride = alerts; }
+    // Where message boxes and beeps go. The program's entry hands over the
+    // real ones (TScreenAlerts, a room above this one) before any window is
+    // built; SetAlerts returns the ones that were in place.
+    TUserAlerts &Alerts() { return *FAlerts; }
+    std::unique_ptr<TUserAlerts> SetAlerts(std::unique_ptr<TUserAlerts> alerts);
 
     bool notify(QObject *receiver, QEvent *event) override;
 
@@ -84,9 +86,7 @@ private:
     TOwnedForms FForms;
     bool FTerminated = false;
     THeldInput FHeldInput;
-    TScreenAlerts FScreenAlerts{[this] { return MainForm(); },
-                                [this](const std::function<void()> &loop) { RunModalLoop(loop); }};
-    TUserAlerts *FAlertsOverride = nullptr;
+    std::unique_ptr<TUserAlerts> FAlerts;
     TSessionEndWatch FSessionEnd{[this] { EndSession(); }};
 };
 
