@@ -1,6 +1,6 @@
 // Rundal: the cycles of the powers a, a², a³, … modulo n.
-#include "Application.h"
-#include "ScreenAlerts.h"
+#include "dialogs/ScreenAlerts.h"
+#include "kernel/Application.h"
 #include "Unit1.h"
 #include "Unit2.h"
 

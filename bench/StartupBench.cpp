@@ -5,8 +5,8 @@
 // the libraries included; the time from main() on is the program's own part.
 #include "FigureLine.h"
 
-#include "Application.h"
-#include "ScreenAlerts.h"
+#include "dialogs/ScreenAlerts.h"
+#include "kernel/Application.h"
 #include "Unit1.h"
 #include "Unit2.h"
 

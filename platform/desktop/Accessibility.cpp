@@ -1,4 +1,4 @@
-#include "Accessibility.h"
+#include "desktop/Accessibility.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,4 +1,4 @@
-#include "LastFrame.h"
+#include "desktop/LastFrame.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

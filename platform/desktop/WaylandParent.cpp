@@ -1,4 +1,4 @@
-#include "WaylandParent.h"
+#include "desktop/WaylandParent.h"
 
 #include <QGuiApplication>
 #include <QWidget>

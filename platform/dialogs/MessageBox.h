@@ -1,7 +1,7 @@
 // The box in which the program shows a message.
 #pragma once
 
-#include "UserAlerts.h"
+#include "kernel/UserAlerts.h"
 
 #include <QMessageBox>
 #include <QString>

@@ -1,8 +1,8 @@
-#include "ScreenAlerts.h"
+#include "dialogs/ScreenAlerts.h"
 
-#include "Application.h"
-#include "MessageBox.h"
-#include "WaylandParent.h"
+#include "desktop/WaylandParent.h"
+#include "dialogs/MessageBox.h"
+#include "kernel/Application.h"
 
 void TScreenAlerts::ShowMessage(const TMessage &message)
 {

@@ -1,8 +1,8 @@
 // The real alerts: Qt message boxes and the desktop's alert sound.
 #pragma once
 
-#include "AlertSound.h"
-#include "UserAlerts.h"
+#include "desktop/AlertSound.h"
+#include "kernel/UserAlerts.h"
 
 // The boxes belong to the application's main window and run in its modal
 // loops (TApplication::RunModalLoop).

@@ -1,11 +1,11 @@
-#include "Application.h"
+#include "kernel/Application.h"
 
-#include "Accessibility.h"
-#include "ErrorTexts.h"
-#include "Modality.h"
-#include "PixelScaling.h"
-#include "ProgramTitle.h"
-#include "XpmPictures.h"
+#include "desktop/Accessibility.h"
+#include "desktop/PixelScaling.h"
+#include "desktop/XpmPictures.h"
+#include "kernel/ErrorTexts.h"
+#include "kernel/Modality.h"
+#include "kernel/ProgramTitle.h"
 
 #include <QIcon>
 #include <QWidget>

@@ -3,11 +3,11 @@
 // event handlers, and the end of the desktop session.
 #pragma once
 
-#include "FontsAndTranslations.h"
-#include "InputHold.h"
-#include "OwnedForms.h"
-#include "SessionEnd.h"
-#include "UserAlerts.h"
+#include "kernel/FontsAndTranslations.h"
+#include "kernel/InputHold.h"
+#include "kernel/OwnedForms.h"
+#include "kernel/SessionEnd.h"
+#include "kernel/UserAlerts.h"
 
 #include <QApplication>
 

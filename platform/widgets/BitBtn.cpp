@@ -1,6 +1,6 @@
-#include "BitBtn.h"
+#include "widgets/BitBtn.h"
 
-#include "PixelScaling.h"
+#include "desktop/PixelScaling.h"
 
 #include <QBitmap>
 #include <QImage>

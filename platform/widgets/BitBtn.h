@@ -2,8 +2,8 @@
 // while enabled, the right one while disabled.
 #pragma once
 
-#include "Controls.h"
-#include "XpmPictures.h"
+#include "desktop/XpmPictures.h"
+#include "widgets/Controls.h"
 
 #include <QPixmap>
 

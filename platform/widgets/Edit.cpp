@@ -1,9 +1,9 @@
-#include "Edit.h"
+#include "widgets/Edit.h"
 
-#include "Application.h"
-#include "Form.h"
-#include "Keys.h"
-#include "Modality.h"
+#include "kernel/Application.h"
+#include "kernel/Modality.h"
+#include "widgets/Form.h"
+#include "widgets/Keys.h"
 
 #include <QGuiApplication>
 #include <QInputMethodEvent>

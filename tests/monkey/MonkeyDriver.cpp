@@ -1,6 +1,6 @@
 #include "MonkeyDriver.h"
 
-#include "Application.h"
+#include "kernel/Application.h"
 #include "MonkeyInput.h"
 #include "MonkeyXTest.h"
 #include "ProgramKit.h"

@@ -2,10 +2,10 @@
 // bitmap button's picture, driven by real key and mouse events.
 #include "TestSupport.h"
 
-#include "BitBtn.h"
-#include "Edit.h"
-#include "Form.h"
-#include "Memo.h"
+#include "widgets/BitBtn.h"
+#include "widgets/Edit.h"
+#include "widgets/Form.h"
+#include "widgets/Memo.h"
 
 #include <QApplication>
 #include <QClipboard>

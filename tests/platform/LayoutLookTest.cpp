@@ -2,11 +2,11 @@
 // for, which an installed face stands in for, and their XPM pictures.
 #include "TestSupport.h"
 
-#include "Application.h"
-#include "Controls.h"
-#include "Form.h"
-#include "Memo.h"
-#include "XpmPictures.h"
+#include "desktop/XpmPictures.h"
+#include "kernel/Application.h"
+#include "widgets/Controls.h"
+#include "widgets/Form.h"
+#include "widgets/Memo.h"
 
 #include <QFontInfo>
 #include <QImage>

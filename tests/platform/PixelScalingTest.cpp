@@ -4,9 +4,9 @@
 // program icon is enlarged the same way.
 #include "TestSupport.h"
 
-#include "BitBtn.h"
-#include "Form.h"
-#include "PixelScaling.h"
+#include "desktop/PixelScaling.h"
+#include "widgets/BitBtn.h"
+#include "widgets/Form.h"
 
 #include <QImage>
 #include <QSet>

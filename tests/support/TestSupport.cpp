@@ -1,6 +1,6 @@
 #include "TestSupport.h"
 
-#include "ScreenAlerts.h"
+#include "dialogs/ScreenAlerts.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>

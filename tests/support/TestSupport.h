@@ -4,8 +4,8 @@
 // application object.
 #pragma once
 
-#include "Application.h"
-#include "UserAlerts.h"
+#include "kernel/Application.h"
+#include "kernel/UserAlerts.h"
 #include "WidgetSuite.h"
 
 #include <QList>

@@ -1,7 +1,7 @@
 #include "WidgetSuite.h"
 
-#include "Application.h"
-#include "ScreenAlerts.h"
+#include "dialogs/ScreenAlerts.h"
+#include "kernel/Application.h"
 #include "TestSupport.h"
 
 #include <QApplication>

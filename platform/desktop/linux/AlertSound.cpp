@@ -1,6 +1,6 @@
-#include "AlertSound.h"
+#include "desktop/AlertSound.h"
 
-#include "EventSoundSettings.h"
+#include "desktop/EventSoundSettings.h"
 
 #include <canberra.h>
 #include <xcb/xcb.h>
