@@ -3,6 +3,7 @@
 #include "kernel/Application.h"
 #include "Unit1.h"
 #include "Unit2.h"
+#include "widgets/AccessibleControls.h"
 
 #include <memory>
 
@@ -13,7 +14,9 @@ int main(int, char *argv[])
     // changes anything either.
     int programNameOnly = 1;
     TApplication application(programNameOnly, argv);
+    // What the rooms above the application object give it.
     application.SetAlerts(std::make_unique<TScreenAlerts>());
+    InstallAccessibleControls();
     try {
         application.Initialize();
         application.CreateForm(Form1);

@@ -9,6 +9,7 @@
 #include "kernel/Application.h"
 #include "Unit1.h"
 #include "Unit2.h"
+#include "widgets/AccessibleControls.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -84,6 +85,7 @@ int RunProgramStartup(int argc, char *argv[], TClock::time_point start)
 {
     TApplication application(argc, argv);
     application.SetAlerts(std::make_unique<TScreenAlerts>());
+    InstallAccessibleControls();
     application.Initialize();
     application.CreateForm(Form1);
     application.CreateForm(Form2);

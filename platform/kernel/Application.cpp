@@ -1,6 +1,5 @@
 #include "kernel/Application.h"
 
-#include "desktop/Accessibility.h"
 #include "desktop/PixelScaling.h"
 #include "desktop/XpmPictures.h"
 #include "kernel/ErrorTexts.h"
@@ -28,7 +27,6 @@ TApplication::TApplication(int &argc, char **argv)
     // entry and icon; the installed entry carries the same name.
     setDesktopFileName(QStringLiteral(RUNDAL_APP_ID));
     setWindowIcon(PixelIcon(XpmPicture(":/MAINICON")));
-    InstallAccessibleRoles();
     FLayoutFonts.Install();
     FTranslations.Install(*this);
 }

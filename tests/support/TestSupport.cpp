@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 
 #include "dialogs/ScreenAlerts.h"
+#include "widgets/AccessibleControls.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -35,6 +36,12 @@ private:
 void UseScreenAlerts()
 {
     Application()->SetAlerts(std::make_unique<TScreenAlerts>());
+}
+
+void CompleteApplication()
+{
+    UseScreenAlerts();
+    InstallAccessibleControls();
 }
 
 TRecordingAlerts::TRecordingAlerts()

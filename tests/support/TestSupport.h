@@ -54,6 +54,10 @@ private:
 // Gives the application the real boxes and beep, as the program's entry does.
 void UseScreenAlerts();
 
+// Gives the application object all that the program's entry gives it: the
+// real boxes and beep, and what screen readers learn of the controls.
+void CompleteApplication();
+
 // How long a test waits for a box or a window that it expects.
 inline constexpr std::chrono::milliseconds WaitDeadline{5000};
 
@@ -87,7 +91,7 @@ void UseOffscreenUnlessChosen();
     {                                                                               \
         UseOffscreenUnlessChosen();                                                 \
         TApplication application(argc, argv);                                       \
-        UseScreenAlerts();                                                          \
+        CompleteApplication();                                                      \
         TestClass test;                                                             \
         if (!TWidgetSuite::KeepsTheFixture(test))                                   \
             return 2;                                                               \
