@@ -39,16 +39,14 @@ public:
     {
         reference = nullptr;
         auto window = std::make_unique<TWindow>();
-        ApplyLayoutFonts(*window);
+        // The widgets of a window built from its layout get the stand-in
+        // for the layout's font.
+        FLayoutFonts.ApplyTo(*window);
         reference = window.get();
         FForms.Adopt(std::move(window), [&reference] { reference = nullptr; });
     }
 
     QWidget *MainForm() const { return FForms.MainForm(); }
-
-    // Gives the widgets of a window built from its layout the stand-in for
-    // the layout's font (TLayoutFonts); CreateForm does it for its windows.
-    void ApplyLayoutFonts(QWidget &window) const { FLayoutFonts.ApplyTo(window); }
 
     // Shows the main window and runs the event loop until the program ends.
     void Run();
