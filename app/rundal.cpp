@@ -1,7 +1,11 @@
 // Rundal: the cycles of the powers a, a², a³, … modulo n.
-#include "Application.h"
+#include "dialogs/ScreenAlerts.h"
+#include "kernel/Application.h"
 #include "Unit1.h"
 #include "Unit2.h"
+#include "widgets/AccessibleControls.h"
+
+#include <memory>
 
 int main(int, char *argv[])
 {
@@ -10,6 +14,9 @@ int main(int, char *argv[])
     // changes anything either.
     int programNameOnly = 1;
     TApplication application(programNameOnly, argv);
+    // What the rooms above the application object give it.
+    application.SetAlerts(std::make_unique<TScreenAlerts>());
+    InstallAccessibleControls();
     try {
         application.Initialize();
         application.CreateForm(Form1);

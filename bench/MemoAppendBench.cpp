@@ -7,7 +7,7 @@
 #include "SideBySide.h"
 
 #include "CycleReportFor.h"
-#include "Memo.h"
+#include "widgets/Memo.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>

@@ -5,9 +5,11 @@
 // the libraries included; the time from main() on is the program's own part.
 #include "FigureLine.h"
 
-#include "Application.h"
+#include "dialogs/ScreenAlerts.h"
+#include "kernel/Application.h"
 #include "Unit1.h"
 #include "Unit2.h"
+#include "widgets/AccessibleControls.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -82,6 +84,8 @@ private:
 int RunProgramStartup(int argc, char *argv[], TClock::time_point start)
 {
     TApplication application(argc, argv);
+    application.SetAlerts(std::make_unique<TScreenAlerts>());
+    InstallAccessibleControls();
     application.Initialize();
     application.CreateForm(Form1);
     application.CreateForm(Form2);

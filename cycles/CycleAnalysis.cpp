@@ -8,11 +8,17 @@ namespace rundal {
 
 namespace {
 
+// "lowest … highest", as the refusals name a range.
+std::string RangeText(std::int32_t lowest, std::int32_t highest)
+{
+    return std::to_string(lowest) + " … " + std::to_string(highest);
+}
+
 void RequireModulus(std::int32_t modulus, const char *caller)
 {
     if (modulus < MinModulus || modulus > MaxModulus)
         throw std::out_of_range(std::string(caller) + ": modulus " + std::to_string(modulus)
-                                + " lies outside 1 … 255");
+                                + " lies outside " + RangeText(MinModulus, MaxModulus));
 }
 
 // The walk itself, into a run whose storage may be reused: its list of powers
@@ -60,7 +66,7 @@ TPowerRun FollowPowers(std::int32_t modulus, std::int32_t element)
     RequireModulus(modulus, "FollowPowers");
     if (element < 1 || element >= modulus)
         throw std::out_of_range("FollowPowers: element " + std::to_string(element)
-                                + " lies outside 1 … " + std::to_string(modulus - 1));
+                                + " lies outside " + RangeText(1, modulus - 1));
     TPowerRun run;
     run.Powers.reserve(static_cast<std::size_t>(modulus));
     WalkPowers(modulus, element, run);
@@ -76,7 +82,7 @@ void TCycleLengthCounts::AddRun(const TPowerRun &run)
 {
     if (run.CycleLength < 0 || run.CycleLength >= Size)
         throw std::out_of_range("AddRun: cycle length " + std::to_string(run.CycleLength)
-                                + " lies outside 0 … 255");
+                                + " lies outside " + RangeText(0, Size - 1));
     auto &counter = FCounts[static_cast<std::size_t>(run.CycleLength)];
     if (counter == UINT8_MAX)
         throw std::overflow_error("AddRun: counter " + std::to_string(run.CycleLength)
@@ -88,7 +94,7 @@ std::uint8_t TCycleLengthCounts::Count(int index) const
 {
     if (index < 0 || index >= Size)
         throw std::out_of_range("Count: index " + std::to_string(index)
-                                + " lies outside 0 … 255");
+                                + " lies outside " + RangeText(0, Size - 1));
     return FCounts[static_cast<std::size_t>(index)];
 }
 

@@ -1,8 +1,8 @@
 #include "MathEdit.h"
 
-#include "Alerts.h"
 #include "IntegerText.h"
-#include "Keys.h"
+#include "kernel/Alerts.h"
+#include "widgets/Keys.h"
 
 TIntEdit::TIntEdit(QWidget *parent)
     : TEdit(parent)

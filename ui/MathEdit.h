@@ -1,7 +1,7 @@
 // TIntEdit: a single-line field that holds one signed 32-bit integer.
 #pragma once
 
-#include "Edit.h"
+#include "widgets/Edit.h"
 
 #include <cstdint>
 

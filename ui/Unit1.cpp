@@ -1,11 +1,11 @@
 #include "Unit1.h"
 
-#include "Alerts.h"
-#include "Application.h"
-#include "Memo.h"
+#include "kernel/Alerts.h"
+#include "kernel/Application.h"
 #include "MathEdit.h"
-#include "Unit2.h"
 #include "ui_Unit1.h"
+#include "Unit2.h"
+#include "widgets/Memo.h"
 
 TForm1 *Form1 = nullptr;
 

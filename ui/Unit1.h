@@ -13,7 +13,7 @@
 #pragma once
 
 #include "CycleCommand.h"
-#include "Form.h"
+#include "widgets/Form.h"
 
 #include <cstdint>
 #include <memory>

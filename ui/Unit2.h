@@ -1,7 +1,7 @@
 // The help window: a German explanation of the two result lists.
 #pragma once
 
-#include "Form.h"
+#include "widgets/Form.h"
 
 #include <memory>
 

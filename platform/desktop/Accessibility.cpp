@@ -1,4 +1,4 @@
-#include "Accessibility.h"
+#include "desktop/Accessibility.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -42,25 +42,9 @@ public:
     }
 };
 
-QAccessibleInterface *AccessibleOwnControl(const QString &className, QObject *object)
-{
-    auto *widget = qobject_cast<QWidget *>(object);
-    if (!widget)
-        return nullptr;
-    // Qt sees a form as a plain widget ("filler") and a panel as a frame,
-    // which screen readers announce as a window.
-    if (className == QLatin1String("TForm"))
-        return new QAccessibleWidget(widget, QAccessible::Window);
-    if (className == QLatin1String("TPanel"))
-        return new QAccessibleWidget(widget, QAccessible::Pane);
-    if (className == QLatin1String("TLabel"))
-        return new TAccessibleCaption(static_cast<QLabel *>(widget));
-    return nullptr;
-}
-
 } // namespace
 
-void InstallAccessibleRoles()
+QAccessibleInterface *AccessibleCaption(QLabel *label)
 {
-    QAccessible::installFactory(AccessibleOwnControl);
+    return new TAccessibleCaption(label);
 }

@@ -1,4 +1,4 @@
-#include "FocusFrame.h"
+#include "desktop/FocusFrame.h"
 
 #include <QPainter>
 #include <QPen>

@@ -1,9 +1,10 @@
-#include "LastFrame.h"
+#include "desktop/LastFrame.h"
+
+#include "desktop/WindowSystem.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QTimer>
 #include <QVersionNumber>
@@ -67,8 +68,7 @@ bool QtHasFrameRace()
 void AwaitLastFrame(QWidget &window)
 {
     QWindow *handle = window.windowHandle();
-    if (!QtHasFrameRace() || QGuiApplication::platformName() != QLatin1String("wayland") || !handle
-        || !window.isVisible())
+    if (!QtHasFrameRace() || !IsWayland() || !handle || !window.isVisible())
         return;
     // A paint now would ask for one more frame.
     window.setUpdatesEnabled(false);

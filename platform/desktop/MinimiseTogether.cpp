@@ -1,4 +1,4 @@
-#include "MinimiseTogether.h"
+#include "desktop/MinimiseTogether.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "PixelScaling.h"
+#include "desktop/PixelScaling.h"
 
 #include <QIconEngine>
 #include <QPainter>

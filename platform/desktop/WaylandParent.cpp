@@ -1,12 +1,13 @@
-#include "WaylandParent.h"
+#include "desktop/WaylandParent.h"
 
-#include <QGuiApplication>
+#include "desktop/WindowSystem.h"
+
 #include <QWidget>
 #include <QWindow>
 
 void NameMainWindowAsParent(QWidget &dialog, QWidget *mainWindow)
 {
-    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+    if (!IsWayland())
         return;
     if (!mainWindow || mainWindow == &dialog)
         return;

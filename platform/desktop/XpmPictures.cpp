@@ -1,4 +1,4 @@
-#include "XpmPictures.h"
+#include "desktop/XpmPictures.h"
 
 #include <QFile>
 #include <QImage>

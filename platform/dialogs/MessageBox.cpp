@@ -1,7 +1,7 @@
-#include "MessageBox.h"
+#include "dialogs/MessageBox.h"
 
-#include "LastFrame.h"
-#include "MessageText.h"
+#include "desktop/LastFrame.h"
+#include "dialogs/MessageText.h"
 
 #include <QApplication>
 #include <QClipboard>

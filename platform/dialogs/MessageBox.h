@@ -1,7 +1,7 @@
 // The box in which the program shows a message.
 #pragma once
 
-#include "UserAlerts.h"
+#include "kernel/UserAlerts.h"
 
 #include <QMessageBox>
 #include <QString>
@@ -19,7 +19,6 @@ class TMessageBox : public QMessageBox {
     Q_OBJECT
 public:
     explicit TMessageBox(const TMessage &message);
-    QString PlainTextCopy() const;
     void setVisible(bool visible) override;
 
 protected:
@@ -28,6 +27,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // Caption, text and button as Ctrl+C copies them.
+    QString PlainTextCopy() const;
     // Qt caps the text at 500 pixels, less than half of a wide screen.
     void FitToHalfTheScreen();
     // False where the box's layout holds no label to stand in for.

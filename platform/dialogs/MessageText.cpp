@@ -1,4 +1,4 @@
-#include "MessageText.h"
+#include "dialogs/MessageText.h"
 
 #include <QScrollBar>
 #include <QTextDocument>

@@ -1,23 +1,16 @@
-#include "ScreenAlerts.h"
+#include "dialogs/ScreenAlerts.h"
 
-#include "MessageBox.h"
-#include "WaylandParent.h"
-
-#include <utility>
-
-TScreenAlerts::TScreenAlerts(std::function<QWidget *()> mainWindow, TModalLoopRunner runModalLoop)
-    : FMainWindow(std::move(mainWindow))
-    , FRunModalLoop(std::move(runModalLoop))
-{
-}
+#include "desktop/WaylandParent.h"
+#include "dialogs/MessageBox.h"
+#include "kernel/Application.h"
 
 void TScreenAlerts::ShowMessage(const TMessage &message)
 {
     TMessageBox box(message);
     // A failure at start-up has no parent window; every other box belongs to the main window.
     if (message.Kind != TMessageKind::mkStartupFailure)
-        NameMainWindowAsParent(box, FMainWindow());
-    FRunModalLoop([&box] { box.exec(); });
+        NameMainWindowAsParent(box, Application()->MainForm());
+    Application()->RunModalLoop([&box] { box.exec(); });
 }
 
 void TScreenAlerts::Beep()

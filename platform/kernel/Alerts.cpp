@@ -1,6 +1,6 @@
-#include "Alerts.h"
+#include "kernel/Alerts.h"
 
-#include "Application.h"
+#include "kernel/Application.h"
 
 void ShowMessage(const QString &text)
 {

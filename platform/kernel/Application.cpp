@@ -1,14 +1,15 @@
-#include "Application.h"
+#include "kernel/Application.h"
 
-#include "Accessibility.h"
-#include "ErrorTexts.h"
-#include "Modality.h"
-#include "PixelScaling.h"
-#include "ProgramTitle.h"
-#include "XpmPictures.h"
+#include "desktop/PixelScaling.h"
+#include "desktop/XpmPictures.h"
+#include "kernel/ErrorTexts.h"
+#include "kernel/Modality.h"
+#include "kernel/ProgramTitle.h"
 
 #include <QIcon>
 #include <QWidget>
+
+#include <utility>
 
 TApplication *Application()
 {
@@ -26,7 +27,6 @@ TApplication::TApplication(int &argc, char **argv)
     // entry and icon; the installed entry carries the same name.
     setDesktopFileName(QStringLiteral(RUNDAL_APP_ID));
     setWindowIcon(PixelIcon(XpmPicture(":/MAINICON")));
-    InstallAccessibleRoles();
     FLayoutFonts.Install();
     FTranslations.Install(*this);
 }
@@ -71,6 +71,11 @@ void TApplication::RunModalLoop(const std::function<void()> &loop)
         return;
     const TInputHold lifted(FHeldInput, TInputHold::Pass);
     loop();
+}
+
+std::unique_ptr<TUserAlerts> TApplication::SetAlerts(std::unique_ptr<TUserAlerts> alerts)
+{
+    return std::exchange(FAlerts, std::move(alerts));
 }
 
 void TApplication::RunHandler(const std::function<void()> &handler)

@@ -3,11 +3,11 @@
 // event handlers, and the end of the desktop session.
 #pragma once
 
-#include "FontsAndTranslations.h"
-#include "InputHold.h"
-#include "OwnedForms.h"
-#include "ScreenAlerts.h"
-#include "SessionEnd.h"
+#include "kernel/FontsAndTranslations.h"
+#include "kernel/InputHold.h"
+#include "kernel/OwnedForms.h"
+#include "kernel/SessionEnd.h"
+#include "kernel/UserAlerts.h"
 
 #include <QApplication>
 
@@ -39,16 +39,14 @@ public:
     {
         reference = nullptr;
         auto window = std::make_unique<TWindow>();
-        ApplyLayoutFonts(*window);
+        // The widgets of a window built from its layout get the stand-in
+        // for the layout's font.
+        FLayoutFonts.ApplyTo(*window);
         reference = window.get();
         FForms.Adopt(std::move(window), [&reference] { reference = nullptr; });
     }
 
     QWidget *MainForm() const { return FForms.MainForm(); }
-
-    // Gives the widgets of a window built from its layout the stand-in for
-    // the layout's font (TLayoutFonts); CreateForm does it for its windows.
-    void ApplyLayoutFonts(QWidget &window) const { FLayoutFonts.ApplyTo(window); }
 
     // Shows the main window and runs the event loop until the program ends.
     void Run();
@@ -68,9 +66,11 @@ public:
     // Shows the start-up failure box for `error` and returns the exit code 1.
     int ShowStartupFailure(const std::exception_ptr &error);
 
-    // The seam for message boxes and beeps; nullptr restores the real ones.
-    TUserAlerts &Alerts() { return FAlertsOverride ? *FAlertsOverride : FScreenAlerts; }
-    void SetAlerts(TUserAlerts *alerts) { FAlertsOverride = alerts; }
+    // Where message boxes and beeps go. The program's entry hands over the
+    // real ones (TScreenAlerts, a room above this one) before any window is
+    // built; SetAlerts returns the ones that were in place.
+    TUserAlerts &Alerts() { return *FAlerts; }
+    std::unique_ptr<TUserAlerts> SetAlerts(std::unique_ptr<TUserAlerts> alerts);
 
     bool notify(QObject *receiver, QEvent *event) override;
 
@@ -84,9 +84,7 @@ private:
     TOwnedForms FForms;
     bool FTerminated = false;
     THeldInput FHeldInput;
-    TScreenAlerts FScreenAlerts{[this] { return MainForm(); },
-                                [this](const std::function<void()> &loop) { RunModalLoop(loop); }};
-    TUserAlerts *FAlertsOverride = nullptr;
+    std::unique_ptr<TUserAlerts> FAlerts;
     TSessionEndWatch FSessionEnd{[this] { EndSession(); }};
 };
 

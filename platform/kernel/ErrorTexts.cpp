@@ -1,6 +1,6 @@
-#include "ErrorTexts.h"
+#include "kernel/ErrorTexts.h"
 
-#include "RuntimeErrorTexts.h"
+#include "kernel/RuntimeErrorTexts.h"
 
 #include <cxxabi.h>
 

@@ -1,6 +1,6 @@
-#include "FontsAndTranslations.h"
+#include "kernel/FontsAndTranslations.h"
 
-#include "ProgramFonts.h"
+#include "kernel/ProgramFonts.h"
 
 #include <QCoreApplication>
 #include <QFont>

@@ -1,4 +1,4 @@
-#include "InputHold.h"
+#include "kernel/InputHold.h"
 
 #include <QCoreApplication>
 

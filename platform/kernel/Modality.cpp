@@ -1,6 +1,6 @@
-#include "Modality.h"
+#include "kernel/Modality.h"
 
-#include "InputHold.h"
+#include "kernel/InputHold.h"
 
 #include <QApplication>
 #include <QEvent>

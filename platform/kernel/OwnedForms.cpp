@@ -1,6 +1,6 @@
-#include "OwnedForms.h"
+#include "kernel/OwnedForms.h"
 
-#include "MinimiseTogether.h"
+#include "desktop/MinimiseTogether.h"
 
 #include <QWidget>
 

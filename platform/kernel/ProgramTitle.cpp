@@ -1,4 +1,4 @@
-#include "ProgramTitle.h"
+#include "kernel/ProgramTitle.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

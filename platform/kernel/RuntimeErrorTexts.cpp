@@ -1,4 +1,4 @@
-#include "RuntimeErrorTexts.h"
+#include "kernel/RuntimeErrorTexts.h"
 
 #include <QRegularExpression>
 

@@ -1,6 +1,6 @@
-#include "BitBtn.h"
+#include "widgets/BitBtn.h"
 
-#include "PixelScaling.h"
+#include "desktop/PixelScaling.h"
 
 #include <QBitmap>
 #include <QImage>
@@ -31,14 +31,9 @@ void TBitBtn::SetGlyph(const QPixmap &picture)
     update();
 }
 
-QPixmap TBitBtn::CurrentImage() const
-{
-    return isEnabled() ? FEnabledImage : FDisabledImage;
-}
-
 QPixmap TBitBtn::CurrentImage(qreal pixelRatio) const
 {
-    return PixelScaled(CurrentImage(), pixelRatio);
+    return PixelScaled(isEnabled() ? FEnabledImage : FDisabledImage, pixelRatio);
 }
 
 QPoint TBitBtn::ImagePosition(qreal pixelRatio) const

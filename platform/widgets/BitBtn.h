@@ -2,8 +2,8 @@
 // while enabled, the right one while disabled.
 #pragma once
 
-#include "Controls.h"
-#include "XpmPictures.h"
+#include "desktop/XpmPictures.h"
+#include "widgets/Controls.h"
 
 #include <QPixmap>
 
@@ -17,16 +17,6 @@ public:
     QPixmap Glyph() const { return FGlyph; }
     // Pixels of the colour of the picture's bottom-left pixel are transparent.
     void SetGlyph(const QPixmap &picture);
-    // The image drawn in the current state, transparency applied, at its own size.
-    QPixmap CurrentImage() const;
-    // The same image for a screen of `pixelRatio` device pixels per pixel:
-    // every device pixel takes the colour of one picture pixel, so the
-    // picture stays sharp and keeps its own colours at any scale.
-    QPixmap CurrentImage(qreal pixelRatio) const;
-    // Where the image's top-left corner is drawn, in device pixels of a screen
-    // of `pixelRatio`: centred on a whole device pixel, and moved right and
-    // down while the button is held down, by one picture pixel as it shows.
-    QPoint ImagePosition(qreal pixelRatio = 1) const;
 
     QSize sizeHint() const override;
 
@@ -35,6 +25,16 @@ protected:
 
 private:
     static constexpr int NumGlyphs = 2;
+
+    // The image drawn in the current state, transparency applied, for a
+    // screen of `pixelRatio` device pixels per pixel: every device pixel
+    // takes the colour of one picture pixel, so the picture stays sharp and
+    // keeps its own colours at any scale.
+    QPixmap CurrentImage(qreal pixelRatio) const;
+    // Where the image's top-left corner is drawn, in device pixels: centred
+    // on a whole device pixel, and moved right and down while the button is
+    // held down, by one picture pixel as it shows.
+    QPoint ImagePosition(qreal pixelRatio) const;
 
     QPixmap FGlyph;
     QPixmap FEnabledImage;

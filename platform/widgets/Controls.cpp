@@ -1,9 +1,9 @@
-#include "Controls.h"
+#include "widgets/Controls.h"
 
-#include "Application.h"
-#include "FocusFrame.h"
-#include "Keys.h"
-#include "Modality.h"
+#include "desktop/FocusFrame.h"
+#include "kernel/Application.h"
+#include "kernel/Modality.h"
+#include "widgets/Keys.h"
 
 #include <QKeyEvent>
 #include <QPainter>

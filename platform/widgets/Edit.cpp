@@ -1,11 +1,11 @@
-#include "Edit.h"
+#include "widgets/Edit.h"
 
-#include "Application.h"
-#include "Form.h"
-#include "Keys.h"
-#include "Modality.h"
+#include "desktop/WindowSystem.h"
+#include "kernel/Application.h"
+#include "kernel/Modality.h"
+#include "widgets/Form.h"
+#include "widgets/Keys.h"
 
-#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 
@@ -30,8 +30,7 @@ bool IsEditingCommand(const QKeyEvent *event)
 // (without a modifier, or as the group switch), so there Ctrl+Alt is a chord.
 bool AltGrComesAsCtrlAlt()
 {
-    const QString platform = QGuiApplication::platformName();
-    return platform != u"xcb" && !platform.startsWith(u"wayland");
+    return !IsX11() && !IsWayland();
 }
 
 // Ctrl, Alt or Super held, AltGr aside.

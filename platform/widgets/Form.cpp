@@ -1,9 +1,9 @@
-#include "Form.h"
+#include "widgets/Form.h"
 
-#include "Application.h"
-#include "Keys.h"
-#include "LastFrame.h"
-#include "WaylandParent.h"
+#include "desktop/LastFrame.h"
+#include "desktop/WaylandParent.h"
+#include "kernel/Application.h"
+#include "widgets/Keys.h"
 
 #include <QApplication>
 #include <QCloseEvent>

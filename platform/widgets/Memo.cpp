@@ -1,8 +1,8 @@
-#include "Memo.h"
+#include "widgets/Memo.h"
 
-#include "FocusFrame.h"
-#include "Keys.h"
-#include "Modality.h"
+#include "desktop/FocusFrame.h"
+#include "kernel/Modality.h"
+#include "widgets/Keys.h"
 
 #include <QKeyEvent>
 #include <QPainter>

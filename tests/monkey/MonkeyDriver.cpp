@@ -1,7 +1,6 @@
 #include "MonkeyDriver.h"
 
-#include "Application.h"
-#include "ScreenAlerts.h"
+#include "kernel/Application.h"
 #include "MonkeyInput.h"
 #include "MonkeyXTest.h"
 #include "ProgramKit.h"
@@ -62,23 +61,22 @@ QString ProgramTitle()
 // The real boxes, and the beeps counted instead of sounded.
 class TMonkeyDriver::TCountingAlerts final : public TUserAlerts {
 public:
-    void ShowMessage(const TMessage &message) override { FScreen.ShowMessage(message); }
+    void ShowMessage(const TMessage &message) override { Screen->ShowMessage(message); }
     void Beep() override { ++Beeps; }
     int Beeps = 0;
-
-private:
-    TScreenAlerts FScreen{[] { return Application()->MainForm(); },
-                          [](const std::function<void()> &loop) { Application()->RunModalLoop(loop); }};
+    // The real alerts, in place before the driver came and back after it.
+    std::unique_ptr<TUserAlerts> Screen;
 };
 
 TMonkeyDriver::TMonkeyDriver(bool realKeyboard)
-    : FAlerts(std::make_unique<TCountingAlerts>())
-    , FHelpText(kit::Part<QPlainTextEdit>(Form2, "Memo1")->toPlainText())
+    : FHelpText(kit::Part<QPlainTextEdit>(Form2, "Memo1")->toPlainText())
     , FMainSize(Form1->size())
     , FHelpSize(Form2->size())
     , FRealKeyboard(realKeyboard)
 {
-    Application()->SetAlerts(FAlerts.get());
+    auto alerts = std::make_unique<TCountingAlerts>();
+    FAlerts = alerts.get();
+    FAlerts->Screen = Application()->SetAlerts(std::move(alerts));
     CollectedWarnings = &FWarnings;
     FTrace = qEnvironmentVariableIsSet("RUNDAL_MONKEY_TRACE");
     PreviousHandler = qInstallMessageHandler(CollectWarnings);
@@ -88,7 +86,7 @@ TMonkeyDriver::~TMonkeyDriver()
 {
     qInstallMessageHandler(PreviousHandler);
     CollectedWarnings = nullptr;
-    Application()->SetAlerts(nullptr);
+    Application()->SetAlerts(std::move(FAlerts->Screen));
 }
 
 void TMonkeyDriver::ResetProgram()

@@ -71,7 +71,8 @@ private:
     void SendKeyStroke(const TMonkeyAction &action);
     void Stop(const QStringList &differences);
 
-    std::unique_ptr<TCountingAlerts> FAlerts;
+    // Owned by the application while the driver lives.
+    TCountingAlerts *FAlerts = nullptr;
     TProgramView FView;
     QString FHelpText;
     QSize FMainSize;

@@ -1,9 +1,8 @@
 #include "MonkeyModel.h"
 
+#include "desktop/WindowSystem.h"
 #include "PressModel.h"
 #include "ProgramKit.h"
-
-#include <QGuiApplication>
 
 #include <algorithm>
 #include <map>
@@ -207,9 +206,7 @@ static std::pair<QString, int> FilteredDigits(const QString &text)
 void TMonkeyModel::TypeTextIntoField(const TMonkeyAction &action, const TObservedState &before,
                                      std::vector<TMonkeyModel> &out) const
 {
-    const QString platform = QGuiApplication::platformName();
-    const bool altGr = action.Holds('c') && action.Holds('a') && platform != u"xcb"
-                       && !platform.startsWith(u"wayland");
+    const bool altGr = action.Holds('c') && action.Holds('a') && !IsX11() && !IsWayland();
     TMonkeyModel next = *this;
     if ((action.Holds('c') || action.Holds('a')) && !altGr) {
         next.FBeepsOpen = true;

@@ -1,16 +1,16 @@
 // The application object's title, its texts for errors, its safety net around
 // event handlers, and the real message boxes as a person sees them.
-#include "TestSupport.h"
 #include "ProgramTexts.h"
+#include "TestSupport.h"
 
-#include "Alerts.h"
-#include "Controls.h"
-#include "Edit.h"
-#include "ErrorTexts.h"
-#include "Form.h"
-#include "MessageBox.h"
-#include "ProgramTitle.h"
+#include "dialogs/MessageBox.h"
+#include "kernel/Alerts.h"
+#include "kernel/ErrorTexts.h"
+#include "kernel/ProgramTitle.h"
 #include "MathEdit.h"
+#include "widgets/Controls.h"
+#include "widgets/Edit.h"
+#include "widgets/Form.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -2,10 +2,10 @@
 // bitmap button's picture, driven by real key and mouse events.
 #include "TestSupport.h"
 
-#include "BitBtn.h"
-#include "Edit.h"
-#include "Form.h"
-#include "Memo.h"
+#include "widgets/BitBtn.h"
+#include "widgets/Edit.h"
+#include "widgets/Form.h"
+#include "widgets/Memo.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -259,23 +259,16 @@ void TControlsTest::bitBtn_showsTheLeftImageWhileEnabled()
 {
     TBitBtn button;
     button.SetGlyph(TwoImagePicture());
-    const QImage image = button.CurrentImage().toImage();
-
-    QCOMPARE(image.size(), QSize(2, 2));
-    QCOMPARE(image.pixelColor(0, 0), QColor(Qt::red));
-    QCOMPARE(image.pixelColor(1, 1), QColor(Qt::green));
-    QCOMPARE(qAlpha(image.pixel(1, 0)), 0);
-    QCOMPARE(qAlpha(image.pixel(0, 1)), 0);
-
-    // Painted on the button, the olive pixels let the face show through.
     button.resize(33, 33);
     button.show();
     const QImage painted = button.grab().toImage();
-    const QPoint corner = button.ImagePosition();
-    QCOMPARE(corner, QPoint(15, 15));
+
+    // The left image, centred; its olive pixels let the face show through.
+    const QPoint corner(15, 15);
     QCOMPARE(painted.pixelColor(corner), QColor(Qt::red));
     QCOMPARE(painted.pixelColor(corner + QPoint(1, 1)), QColor(Qt::green));
     QVERIFY(!ContainsColour(painted, Olive));
+    QVERIFY(!ContainsColour(painted, Qt::blue));
 }
 
 void TControlsTest::bitBtn_showsTheRightImageWhileDisabled()
@@ -283,13 +276,16 @@ void TControlsTest::bitBtn_showsTheRightImageWhileDisabled()
     TBitBtn button;
     button.SetGlyph(TwoImagePicture());
     button.setEnabled(false);
-    const QImage image = button.CurrentImage().toImage();
+    button.resize(33, 33);
+    button.show();
+    const QImage painted = button.grab().toImage();
 
-    QCOMPARE(image.size(), QSize(2, 2));
-    QCOMPARE(image.pixelColor(0, 0), QColor(Qt::blue));
-    QCOMPARE(image.pixelColor(0, 1), QColor(Qt::darkGray));
-    QCOMPARE(qAlpha(image.pixel(1, 0)), 0);
-    QCOMPARE(qAlpha(image.pixel(1, 1)), 0);
+    // The right image in the same place; its olive pixels let the face show through.
+    const QPoint corner(15, 15);
+    QCOMPARE(painted.pixelColor(corner), QColor(Qt::blue));
+    QCOMPARE(painted.pixelColor(corner + QPoint(0, 1)), QColor(Qt::darkGray));
+    QVERIFY(!ContainsColour(painted, Olive));
+    QVERIFY(!ContainsColour(painted, Qt::red));
 }
 
 void TControlsTest::bitBtn_imageMovesWhileHeldDown()
@@ -304,15 +300,16 @@ void TControlsTest::bitBtn_imageMovesWhileHeldDown()
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
 
+    // Held down, the image moves right and down by one pixel.
     QTest::mousePress(button, Qt::LeftButton);
     QVERIFY(button->isDown());
-    QCOMPARE(button->ImagePosition(), QPoint(16, 16));
     const QImage pressed = button->grab().toImage();
     QCOMPARE(pressed.pixelColor(16, 16), QColor(Qt::red));
+    QVERIFY(pressed.pixelColor(15, 15) != QColor(Qt::red));
 
     QTest::mouseRelease(button, Qt::LeftButton);
     QVERIFY(!button->isDown());
-    QCOMPARE(button->ImagePosition(), QPoint(15, 15));
+    QCOMPARE(button->grab().toImage().pixelColor(15, 15), QColor(Qt::red));
     QCOMPARE(clicks, 1);
 }
 

@@ -3,11 +3,11 @@
 // leaving a memo, and modal showing that blocks the other windows.
 #include "TestSupport.h"
 
-#include "Controls.h"
-#include "Edit.h"
-#include "Form.h"
-#include "Memo.h"
 #include "MathEdit.h"
+#include "widgets/Controls.h"
+#include "widgets/Edit.h"
+#include "widgets/Form.h"
+#include "widgets/Memo.h"
 
 #include <QApplication>
 #include <QTimer>

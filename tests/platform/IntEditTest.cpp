@@ -4,9 +4,9 @@
 #include "ProgramTexts.h"
 #include "TestSupport.h"
 
-#include "Form.h"
 #include "IntegerText.h"
 #include "MathEdit.h"
+#include "widgets/Form.h"
 
 #include <QApplication>
 #include <QClipboard>

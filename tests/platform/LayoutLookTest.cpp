@@ -2,17 +2,26 @@
 // for, which an installed face stands in for, and their XPM pictures.
 #include "TestSupport.h"
 
-#include "Application.h"
-#include "Controls.h"
-#include "Form.h"
-#include "Memo.h"
-#include "XpmPictures.h"
+#include "desktop/XpmPictures.h"
+#include "kernel/FontsAndTranslations.h"
+#include "widgets/Controls.h"
+#include "widgets/Form.h"
+#include "widgets/Memo.h"
 
 #include <QFontInfo>
 #include <QImage>
 #include <QTemporaryDir>
 
 namespace {
+
+// Gives `window` the stand-in for the layout font, chosen as the application
+// chooses it for the windows it builds.
+void ApplyLayoutFonts(QWidget &window)
+{
+    TLayoutFonts fonts;
+    fonts.Install();
+    fonts.ApplyTo(window);
+}
 
 QString PictureFile(const char *name)
 {
@@ -60,7 +69,7 @@ void TLayoutLookTest::layoutFont_isTheStandInAtTheLayoutsSizes()
 
     for (QWidget *widget : {static_cast<QWidget *>(label), static_cast<QWidget *>(memo)})
         widget->setFont(layoutFont);
-    Application()->ApplyLayoutFonts(form);
+    ApplyLayoutFonts(form);
 
     for (QWidget *widget : {static_cast<QWidget *>(label), static_cast<QWidget *>(memo)}) {
         QCOMPARE(widget->font().families(), QStringList{QStringLiteral("Liberation Sans")});
@@ -81,7 +90,7 @@ void TLayoutLookTest::layoutFont_inheritedStaysInherited()
     layoutFont.setPointSize(8);
     form.setFont(layoutFont);
     auto *label = new TLabel(&form);
-    Application()->ApplyLayoutFonts(form);
+    ApplyLayoutFonts(form);
     QVERIFY(!label->testAttribute(Qt::WA_SetFont));
     QCOMPARE(label->font().families(), QStringList{QStringLiteral("Liberation Sans")});
 

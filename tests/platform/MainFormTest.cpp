@@ -2,8 +2,8 @@
 // ends the loop for good, so ctest runs each in a process of its own.
 #include "TestSupport.h"
 
-#include "Controls.h"
-#include "Form.h"
+#include "widgets/Controls.h"
+#include "widgets/Form.h"
 
 #include <QVBoxLayout>
 

@@ -4,9 +4,9 @@
 // program icon is enlarged the same way.
 #include "TestSupport.h"
 
-#include "BitBtn.h"
-#include "Form.h"
-#include "PixelScaling.h"
+#include "desktop/PixelScaling.h"
+#include "widgets/BitBtn.h"
+#include "widgets/Form.h"
 
 #include <QImage>
 #include <QSet>
@@ -38,6 +38,26 @@ QPixmap TwoImagePicture()
         picture.setPixelColor(corner + QPoint(16, 0), Olive);
     }
     return QPixmap::fromImage(picture);
+}
+
+// The left image of TwoImagePicture as a button shows it on a screen of
+// `scale`: each picture pixel a block of screen pixels, the olive corners
+// transparent.
+QImage ShownImage(qreal scale)
+{
+    QImage image = TwoImagePicture().toImage().copy(0, 0, 16, 16).convertToFormat(QImage::Format_ARGB32);
+    for (const QPoint corner : {QPoint(0, 0), QPoint(15, 0), QPoint(0, 15), QPoint(15, 15)})
+        image.setPixelColor(corner, Qt::transparent);
+    return image.scaled(DevicePixelSize(image.size(), scale), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
+// Where a button of `button` pixels draws a picture of `picture` pixels, in
+// screen pixels: centred, on a whole screen pixel.
+QPoint CentredCorner(QSize button, QSize picture, qreal scale)
+{
+    const QSize outer = DevicePixelSize(button, scale);
+    const QSize inner = DevicePixelSize(picture, scale);
+    return {(outer.width() - inner.width()) / 2, (outer.height() - inner.height()) / 2};
 }
 
 QSet<QRgb> Colours(const QImage &image)
@@ -92,17 +112,13 @@ private slots:
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
 
-        const QImage expected = button->CurrentImage(FScale).toImage();
-        QCOMPARE(expected.size(), DevicePixelSize(QSize(16, 16), FScale));
-        QCOMPARE(Colours(expected.copy(4, 4, 4, 4)), (QSet<QRgb>{QColor(Qt::red).rgb(), QColor(Qt::yellow).rgb()}));
-
-        const QPoint resting = button->ImagePosition(FScale);
+        const QImage expected = ShownImage(FScale);
+        const QPoint resting = CentredCorner(button->size(), QSize(16, 16), FScale);
         VerifyDrawnPixelForPixel(button->grab().toImage(), expected, resting);
 
         // Held down, the picture moves by one of its own pixels, in whole screen pixels.
         QTest::mousePress(button, Qt::LeftButton);
         const int offset = qRound(FScale);
-        QCOMPARE(button->ImagePosition(FScale), resting + QPoint(offset, offset));
         VerifyDrawnPixelForPixel(button->grab().toImage(), expected, resting + QPoint(offset, offset));
         QTest::mouseRelease(button, Qt::LeftButton);
     }

@@ -6,7 +6,7 @@
 // lists as ReportFor gives them.
 #pragma once
 
-#include "UserAlerts.h"
+#include "kernel/UserAlerts.h"
 
 #include <QList>
 #include <QString>

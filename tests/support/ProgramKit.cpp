@@ -28,6 +28,7 @@ int RunWithProgram(int argc, char *argv[], const std::function<int()> &body)
 {
     UseOffscreenUnlessChosen();
     TApplication application(argc, argv);
+    CompleteApplication();
     if (!StartProgram()) {
         std::fprintf(stderr, "the main window did not become active within %d ms\n", MainWindowActivationMs());
         return 2;

@@ -4,14 +4,14 @@
 // gives them.
 #pragma once
 
-#include "Application.h"
-#include "BitBtn.h"
-#include "Controls.h"
-#include "Memo.h"
 #include "IntegerText.h"
+#include "kernel/Application.h"
 #include "MathEdit.h"
 #include "Unit1.h"
 #include "Unit2.h"
+#include "widgets/BitBtn.h"
+#include "widgets/Controls.h"
+#include "widgets/Memo.h"
 
 #include <QStringList>
 #include <QTest>

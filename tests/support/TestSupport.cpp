@@ -1,8 +1,13 @@
 #include "TestSupport.h"
 
+#include "dialogs/ScreenAlerts.h"
+#include "widgets/AccessibleControls.h"
+
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QTimer>
+
+#include <utility>
 
 void UseOffscreenUnlessChosen()
 {
@@ -10,15 +15,43 @@ void UseOffscreenUnlessChosen()
         qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
-TRecordingAlerts::TRecordingAlerts()
-    : FPrevious(&Application()->Alerts())
+namespace {
+
+// Held by the application in a recorder's place; the test keeps the recorder.
+class TLentAlerts final : public TUserAlerts {
+public:
+    explicit TLentAlerts(TUserAlerts &recorder)
+        : FRecorder(recorder)
+    {
+    }
+    void ShowMessage(const TMessage &message) override { FRecorder.ShowMessage(message); }
+    void Beep() override { FRecorder.Beep(); }
+
+private:
+    TUserAlerts &FRecorder;
+};
+
+} // namespace
+
+void UseScreenAlerts()
 {
-    Application()->SetAlerts(this);
+    Application()->SetAlerts(std::make_unique<TScreenAlerts>());
+}
+
+void CompleteApplication()
+{
+    UseScreenAlerts();
+    InstallAccessibleControls();
+}
+
+TRecordingAlerts::TRecordingAlerts()
+    : FPrevious(Application()->SetAlerts(std::make_unique<TLentAlerts>(*this)))
+{
 }
 
 TRecordingAlerts::~TRecordingAlerts()
 {
-    Application()->SetAlerts(FPrevious);
+    Application()->SetAlerts(std::move(FPrevious));
 }
 
 void WhenModalBoxShows(const std::function<void(QWidget *box)> &inspect, std::chrono::milliseconds deadline)

@@ -4,8 +4,8 @@
 // application object.
 #pragma once
 
-#include "Application.h"
-#include "UserAlerts.h"
+#include "kernel/Application.h"
+#include "kernel/UserAlerts.h"
 #include "WidgetSuite.h"
 
 #include <QList>
@@ -13,10 +13,12 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 
 // Takes the place of the real boxes and the beep while it lives; every box
 // counts as closed with "OK" at once. Whatever was in place before comes back
-// at its end.
+// at its end. The application holds a stand-in that hands every box and beep
+// on to the recorder.
 class TRecordingAlerts final : public TUserAlerts {
 public:
     TRecordingAlerts();
@@ -46,8 +48,15 @@ public:
     std::function<void(const TMessage &)> OnMessage;
 
 private:
-    TUserAlerts *FPrevious;
+    std::unique_ptr<TUserAlerts> FPrevious;
 };
+
+// Gives the application the real boxes and beep, as the program's entry does.
+void UseScreenAlerts();
+
+// Gives the application object all that the program's entry gives it: the
+// real boxes and beep, and what screen readers learn of the controls.
+void CompleteApplication();
 
 // How long a test waits for a box or a window that it expects.
 inline constexpr std::chrono::milliseconds WaitDeadline{5000};
@@ -82,6 +91,7 @@ void UseOffscreenUnlessChosen();
     {                                                                               \
         UseOffscreenUnlessChosen();                                                 \
         TApplication application(argc, argv);                                       \
+        CompleteApplication();                                                      \
         TestClass test;                                                             \
         if (!TWidgetSuite::KeepsTheFixture(test))                                   \
             return 2;                                                               \

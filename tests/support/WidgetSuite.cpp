@@ -1,6 +1,7 @@
 #include "WidgetSuite.h"
 
-#include "Application.h"
+#include "dialogs/ScreenAlerts.h"
+#include "kernel/Application.h"
 #include "TestSupport.h"
 
 #include <QApplication>
@@ -108,9 +109,9 @@ QString TWidgetSuite::EndWhatTheTestLeft()
     }
     qDeleteAll(waits);
 
-    if (dynamic_cast<TRecordingAlerts *>(&Application()->Alerts())) {
+    if (!dynamic_cast<TScreenAlerts *>(&Application()->Alerts())) {
         left.append(QStringLiteral("the recorded alerts were still in place of the real boxes"));
-        Application()->SetAlerts(nullptr);
+        UseScreenAlerts();
     }
 
     return left.join(QStringLiteral("; "));

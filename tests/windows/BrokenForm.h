@@ -1,7 +1,7 @@
 // A window whose construction fails, as when its stored layout cannot be read.
 #pragma once
 
-#include "Form.h"
+#include "widgets/Form.h"
 
 #include <stdexcept>
 

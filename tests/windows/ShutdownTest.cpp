@@ -1,10 +1,10 @@
 // Closing the main window ends the event loop and the program; a failing
 // start-up shows its box and gives the exit code 1. Closing ends the program,
 // so CTest runs each close in a fresh process.
-#include "SessionEnd.h"
+#include "BrokenForm.h"
+#include "kernel/SessionEnd.h"
 #include "ProgramKit.h"
 #include "TestSupport.h"
-#include "BrokenForm.h"
 
 #include <QFileInfo>
 #include <QTimer>

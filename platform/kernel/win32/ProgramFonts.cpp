@@ -1,4 +1,4 @@
-#include "ProgramFonts.h"
+#include "kernel/ProgramFonts.h"
 
 #include <QCoreApplication>
 #include <QDir>

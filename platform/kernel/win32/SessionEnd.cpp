@@ -1,4 +1,4 @@
-#include "SessionEnd.h"
+#include "kernel/SessionEnd.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QByteArray>

@@ -1,4 +1,4 @@
-#include "EventSoundSettings.h"
+#include "desktop/EventSoundSettings.h"
 
 #include <gio/gio.h>
 

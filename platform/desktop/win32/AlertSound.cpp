@@ -1,4 +1,4 @@
-#include "AlertSound.h"
+#include "desktop/AlertSound.h"
 
 #include <windows.h>
 

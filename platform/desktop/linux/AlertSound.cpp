@@ -1,6 +1,7 @@
-#include "AlertSound.h"
+#include "desktop/AlertSound.h"
 
-#include "EventSoundSettings.h"
+#include "desktop/EventSoundSettings.h"
+#include "desktop/WindowSystem.h"
 
 #include <canberra.h>
 #include <xcb/xcb.h>
@@ -48,10 +49,7 @@ TAlertSound::~TAlertSound()
 
 void TAlertSound::Play()
 {
-    const QString platform = QGuiApplication::platformName();
-    const bool x11 = platform == u"xcb";
-    const bool wayland = platform.startsWith(u"wayland");
-    if (wayland || (x11 && !XBellIsTakenOver()))
+    if (IsWayland() || (IsX11() && !XBellIsTakenOver()))
         PlayEventSound();
     else
         QApplication::beep();
