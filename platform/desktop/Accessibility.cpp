@@ -1,8 +1,11 @@
 #include "Accessibility.h"
 
+#include "AccessibleText.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QWidget>
 
@@ -55,6 +58,8 @@ QAccessibleInterface *AccessibleOwnControl(const QString &className, QObject *ob
         return new QAccessibleWidget(widget, QAccessible::Pane);
     if (className == QLatin1String("TLabel"))
         return new TAccessibleCaption(static_cast<QLabel *>(widget));
+    if (className == QLatin1String("TMemo"))
+        return new TAccessibleText(static_cast<QPlainTextEdit *>(widget));
     return nullptr;
 }
 

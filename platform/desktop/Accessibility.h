@@ -3,5 +3,6 @@
 #pragma once
 
 // Makes forms report themselves as windows, and panels as plain panels
-// rather than as windows of their own.
+// rather than as windows of their own; gives memos a text that checks the
+// offsets a screen reader asks for (TAccessibleText).
 void InstallAccessibleRoles();
