@@ -3,9 +3,10 @@
 // to it, and the program may refill the control in between. Qt's own
 // interface for these controls hands such a stale offset to QTextCursor,
 // which warns and answers with whatever its cursor held; here every offset
-// is checked against the text as it is now. Otherwise it answers as Qt's,
-// but where Qt's has no answer for plain text (the offset at a point) or a
-// wrong one (the rectangle of a character in a scrolled control, the font).
+// is checked against the text as it is now. Otherwise it answers as Qt's
+// does, but that places on screen come from the control's own caret
+// geometry (Qt's plain text layout finds no offset at a point) and the
+// attributes name the font the text is shown in.
 #pragma once
 
 #include <QAccessibleWidget>
