@@ -1,8 +1,11 @@
 #include "desktop/Accessibility.h"
 
+#include "AccessibleText.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QWidget>
 

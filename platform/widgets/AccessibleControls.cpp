@@ -1,8 +1,10 @@
 #include "widgets/AccessibleControls.h"
 
 #include "desktop/Accessibility.h"
+#include "desktop/AccessibleText.h"
 #include "widgets/Controls.h"
 #include "widgets/Form.h"
+#include "widgets/Memo.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -27,6 +29,9 @@ QAccessibleInterface *AccessibleControl(const QString &className, QObject *objec
         return new QAccessibleWidget(widget, QAccessible::Pane);
     if (is(TLabel::staticMetaObject))
         return AccessibleCaption(static_cast<QLabel *>(widget));
+    // A list's text, with offsets checked against the text as it is now.
+    if (is(TMemo::staticMetaObject))
+        return new TAccessibleText(static_cast<QPlainTextEdit *>(widget));
     return nullptr;
 }
 

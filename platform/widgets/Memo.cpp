@@ -35,16 +35,35 @@ void TMemo::AcceptOrUndoChange()
 
 void TMemo::UndoRefusedEdit()
 {
-    if (document()->toRawText() != FAcceptedText)
-        document()->setPlainText(FAcceptedText);
+    if (document()->toRawText() == FAcceptedText)
+        return;
+    ReplaceText(FAcceptedText);
+    // As after the text was set anew: the caret at the start.
+    moveCursor(QTextCursor::Start);
 }
 
 void TMemo::ClearLines()
 {
     // Keeps its memory: the next lines are about as long as the last.
     FAcceptedText.truncate(0);
+    ReplaceText(QString());
+}
+
+void TMemo::ReplaceText(const QString &text)
+{
+    // Through a cursor, not clear() or setPlainText(): the change that
+    // screen readers are told of is then the text that was there, where
+    // clearing the document tells of one character more than the text
+    // holds (the separator after its last line). Out of the undo history,
+    // as with those.
     const QScopedValueRollback<bool> writing(FWriting, true);
-    clear();
+    const bool undoRedo = document()->isUndoRedoEnabled();
+    document()->setUndoRedoEnabled(false);
+    QTextCursor all(document());
+    all.select(QTextCursor::Document);
+    all.removeSelectedText();
+    all.insertText(text);
+    document()->setUndoRedoEnabled(undoRedo);
 }
 
 void TMemo::BeginUpdate()

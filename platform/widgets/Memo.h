@@ -35,6 +35,8 @@ private:
     // it undone (UndoRefusedEdit) once the edit is over.
     void AcceptOrUndoChange();
     void UndoRefusedEdit();
+    // Puts `text` in place of the whole text, leaving no undo history.
+    void ReplaceText(const QString &text);
 
     // Writes the lines at the document's end while an update is open.
     QTextCursor FWriter;
