@@ -9,9 +9,15 @@
 # Needs root rights (debootstrap, chroot, mounts).
 # Usage: installed_test.sh PACKAGE_FOLDER
 [ $# -eq 1 ] || { echo "usage: $0 PACKAGE_FOLDER" >&2; exit 1; }
-# A mount namespace of its own, so that the root's mounts go with the test.
+# A mount namespace of its own, so that the root's mounts go with the test,
+# and none of them reaches the system's. Inside a chroot, as under
+# dev/test-release, "/" is no mount point to make private; the namespace
+# that chroot runs in is private already.
 if [ -z "${RUNDAL_INSTALLED_TEST_NAMESPACE:-}" ] && [ "$(id -u)" -eq 0 ]; then
-    RUNDAL_INSTALLED_TEST_NAMESPACE=1 exec unshare --mount --propagation private "$0" "$@"
+    RUNDAL_INSTALLED_TEST_NAMESPACE=1 exec unshare --mount --propagation unchanged "$0" "$@"
+fi
+if [ -n "${RUNDAL_INSTALLED_TEST_NAMESPACE:-}" ] && mountpoint -q /; then
+    mount --make-rprivate /
 fi
 source "$(dirname "$0")/../windows/realwindow_common.sh"
 SOURCE=$(cd "$(dirname "$0")/../.." && pwd)
