@@ -48,7 +48,7 @@ trap 'exit 129' HUP
 fail() {
     echo "FAIL: $*" >&2
     if [ -n "${RUNDAL_SCREENSHOT_DIR:-}" ] && [ -n "${DISPLAY:-}" ]; then
-        import -window root "$RUNDAL_SCREENSHOT_DIR/failed-$(basename "$0" .sh).png" 2>/dev/null
+        import -silent -window root "$RUNDAL_SCREENSHOT_DIR/failed-$(basename "$0" .sh).png" 2>/dev/null
     fi
     exit 1
 }
@@ -305,14 +305,16 @@ allowed_actions() {
 }
 
 # Saves a screenshot of the whole screen as $1 (a file name) under
-# $RUNDAL_SCREENSHOT_DIR, when that is set.
+# $RUNDAL_SCREENSHOT_DIR, when that is set. Every screenshot is taken with
+# -silent: ImageMagick's import rings the X bell otherwise, and tests count
+# the bells.
 keep_screenshot() {
-    [ -n "${RUNDAL_SCREENSHOT_DIR:-}" ] && import -window root "$RUNDAL_SCREENSHOT_DIR/$1" || true
+    [ -n "${RUNDAL_SCREENSHOT_DIR:-}" ] && import -silent -window root "$RUNDAL_SCREENSHOT_DIR/$1" || true
 }
 
 # The share of dark pixels in the screen region $1 ("WxH+X+Y") just now.
 screen_dark_share() {
-    import -window root "$WORK/screen.png"
+    import -silent -window root "$WORK/screen.png"
     dark_share "$WORK/screen.png" "$1"
 }
 

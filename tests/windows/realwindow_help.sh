@@ -22,7 +22,7 @@ xprop -id "$help" WM_TRANSIENT_FOR | grep -q "not found" ||
 if [ -n "${RUNDAL_SCREENSHOT_DIR:-}" ]; then
     read -r hx hy < <(window_origin "$help")
     wait_until 10 "the help text is not painted" region_darker_than "300x100+$((hx + 20))+$((hy + 20))" 0.01
-    import -window "$help" "$RUNDAL_SCREENSHOT_DIR/help-window.png"
+    import -silent -window "$help" "$RUNDAL_SCREENSHOT_DIR/help-window.png"
 fi
 
 # "Schließen": 200, 8 in the bottom strip of 50 pixels, 145 × 33.

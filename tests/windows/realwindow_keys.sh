@@ -26,7 +26,7 @@ run_and_keep_list() {
     wait_until 30 "the typed text does not show" field_unselected
     xdotool key Return
     wait_until 60 "the run did not end with the field's text selected" field_selected
-    import -window root "$WORK/screen.png"
+    import -silent -window root "$WORK/screen.png"
     convert "$WORK/screen.png" -crop "$cycle_list" +repage "$WORK/$1"
 }
 modified_enters="shift+Return ctrl+Return alt+Return shift+KP_Enter ctrl+KP_Enter alt+KP_Enter"

@@ -29,7 +29,7 @@ xdotool key Return
 wait_until 20 "the cycle list did not fill after typing 21 and Return" \
     region_darker_than "$cycle_list" 0.01
 if [ -n "${RUNDAL_SCREENSHOT_DIR:-}" ]; then
-    import -window "$window" "$RUNDAL_SCREENSHOT_DIR/main-window.png"
+    import -silent -window "$window" "$RUNDAL_SCREENSHOT_DIR/main-window.png"
 fi
 
 # Still exactly one window with the exact title, and nothing appended to it.

@@ -31,7 +31,7 @@ colours "$picture" -crop 50%x100%+0+0 >"$WORK/own"
 
 # Screenshots until the picture shows, for the window may still be painting.
 for _ in $(seq 50); do
-    import -window "$window" "$WORK/window.png"
+    import -silent -window "$window" "$WORK/window.png"
     colours "$WORK/window.png" -crop "$picture_area" >"$WORK/shown"
     colours "$WORK/window.png" -crop "$face_area" >"$WORK/face"
     comm -23 "$WORK/shown" "$WORK/face" >"$WORK/drawn"

@@ -37,7 +37,13 @@ start_rundal_under_wine() {
     start_wine_desktop
     start_program wine "$1"
     MAIN_WINDOW=$(wait_for_window "$MAIN_TITLE")
-    xdotool windowactivate --sync "$MAIN_WINDOW"
+    # Keys go to the window that has the X input focus; sent before the
+    # window has it, the first Tab is lost.
+    xdotool windowactivate "$MAIN_WINDOW" 2>/dev/null || true
+    wait_until 30 "the main window did not get the keyboard focus" main_window_has_focus
+}
+main_window_has_focus() {
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$MAIN_WINDOW" ]
 }
 
 # Types the modulus $1 into the field and presses Return, from the first
