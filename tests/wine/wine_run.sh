@@ -22,8 +22,4 @@ trap end EXIT
 trap 'exit 143' TERM
 trap 'exit 130' INT
 
-# The suites run on Qt's offscreen platform, which has no Windows theme for
-# the Vista style to draw from (its menus ask for fonts of size -0.75); they
-# use Fusion, as on Linux. The real-window tests keep the Vista style.
-export QT_STYLE_OVERRIDE=fusion
 wine "$@"
