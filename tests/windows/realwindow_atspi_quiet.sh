@@ -27,10 +27,5 @@ start_program "$1"
 /usr/bin/python3 -B "$here/atspi_refill_session.py" "$(basename "$1")" ||
     { cat "$WORK/program.err" >&2; fail "the session through the accessibility bus"; }
 
-kill -TERM "$PROGRAM_PID"
-expect_exit_code 0
-if [ -s "$WORK/program.err" ]; then
-    cat "$WORK/program.err" >&2
-    fail "the program printed on stderr"
-fi
+expect_quiet_end_on_sigterm
 echo "PASS"

@@ -228,6 +228,17 @@ expect_exit_code() {
     fi
 }
 
+# Ends the program with SIGTERM, as a session does, and checks that it ended
+# with exit code 0 and printed nothing on stderr on the way.
+expect_quiet_end_on_sigterm() {
+    kill -TERM "$PROGRAM_PID"
+    expect_exit_code 0
+    if [ -s "$WORK/program.err" ]; then
+        cat "$WORK/program.err" >&2
+        fail "the program printed on stderr"
+    fi
+}
+
 # The share of dark pixels in a region ("WxH+X+Y") of a screenshot, 0 … 1.
 dark_share() {
     convert "$1" -crop "$2" +repage -colorspace Gray -threshold 50% -negate -format '%[fx:mean]' info:

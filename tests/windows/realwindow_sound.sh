@@ -107,10 +107,5 @@ silent=()
 /usr/bin/python3 -B "$here/sound_session.py" "${silent[@]}" "$(basename "$1")" "$recording" ||
     { tail -n 20 "$WORK/program.err" >&2; fail "what the keys sounded like"; }
 
-kill -TERM "$PROGRAM_PID"
-expect_exit_code 0
-if [ -s "$WORK/program.err" ]; then
-    cat "$WORK/program.err" >&2
-    fail "the program printed on stderr"
-fi
+expect_quiet_end_on_sigterm
 echo "PASS"
