@@ -12,8 +12,11 @@ set(CMAKE_AUTORCC_OPTIONS --no-zstd)
 set(RUNDAL_WINDOWS_FONTS
     /usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf
     /usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf)
+# Named in full: to a folder that does not exist yet, configure_file would
+# write a file of the folder's name.
 foreach(font IN LISTS RUNDAL_WINDOWS_FONTS)
-    configure_file(${font} ${CMAKE_BINARY_DIR}/bin/fonts/ COPYONLY)
+    get_filename_component(name ${font} NAME)
+    configure_file(${font} ${CMAKE_BINARY_DIR}/bin/fonts/${name} COPYONLY)
 endforeach()
 
 # The Windows Qt's own folders, and the MinGW runtime that every program needs.
