@@ -69,6 +69,11 @@ TMessageBox::TMessageBox(const TMessage &message)
                    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
                    | Qt::MSWindowsFixedSizeDialogHint);
     setTextFormat(Qt::PlainText);
+    // The text is plain, so the links a style lets the keyboard reach are
+    // none. Without them the label keeps no editing machinery of its own,
+    // which would tell screen readers of a text change at each relayout, on
+    // a label that offers them no text to read (Qt 6.8 warns for each).
+    setTextInteractionFlags(Qt::NoTextInteraction);
     setWindowModality(Qt::ApplicationModal);
     setDefaultButton(QMessageBox::Ok);
     setEscapeButton(QMessageBox::Ok);
