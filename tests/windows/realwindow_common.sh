@@ -113,10 +113,20 @@ start_x_server() {
 
 # Starts a headless weston with a runtime folder of its own and exports what
 # Wayland clients need to find it.
+# Qt's Wayland client starts EGL to learn whether it may draw window
+# decorations, and Mesa's software driver keeps a block of its one-time
+# set-up to the end; as eglTerminate unloads the driver before the leak
+# check, the check finds the block with no module to name. Unwound in full,
+# its stack reaches Mesa's EGL library, which lsan.supp names.
+unwind_wayland_clients_in_full() {
+    export ASAN_OPTIONS="${ASAN_OPTIONS:-}:fast_unwind_on_malloc=0"
+}
+
 start_wayland_server() {
     export XDG_RUNTIME_DIR="$WORK/runtime"
     mkdir -m 700 "$XDG_RUNTIME_DIR"
     export WAYLAND_DISPLAY=wayland-rundal
+    unwind_wayland_clients_in_full
     weston --backend=headless-backend.so --socket="$WAYLAND_DISPLAY" --idle-time=0 \
         --width=1280 --height=1024 >"$WORK/weston.log" 2>&1 &
     WESTON_PID=$!

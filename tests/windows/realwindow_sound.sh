@@ -73,6 +73,7 @@ play_x_bells() {
 start_weston_on_x_server() {
     mkdir -m 700 "$WORK/runtime"
     export WAYLAND_DISPLAY="$WORK/runtime/wayland-rundal"
+    unwind_wayland_clients_in_full
     XDG_RUNTIME_DIR="$WORK/runtime" weston --backend=x11-backend.so --use-pixman \
         --socket=wayland-rundal --idle-time=0 --width=1280 --height=1000 >"$WORK/weston.log" 2>&1 &
     WESTON_PID=$!
