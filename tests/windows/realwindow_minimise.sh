@@ -24,6 +24,8 @@ on_top_and_active() {
 # window and checks that $1 came back on top, active and where it was.
 minimise_and_restore() {
     local modal=$1 name=$2 before
+    # Where the window manager placed it, once it has framed it.
+    wait_for_frame "$modal"
     before=$(window_area "$modal")
     xdotool windowminimize "$main"
     wait_for_window_state "$main" Iconic
@@ -33,8 +35,17 @@ minimise_and_restore() {
     wait_for_window_state "$main" Normal
     wait_for_window_state "$modal" Normal
     wait_until 30 "the $name is not on top and active after restoring" on_top_and_active "$modal"
+    # Openbox draws the restoring as a window growing out of the task bar,
+    # so the window reaches its place a moment after it is shown again.
+    wait_until 30 "the $name did not come back to $before" at_area "$modal" "$before"
     keep_screenshot "restored-with-$name.png"
-    [ "$(window_area "$modal")" = "$before" ] || fail "the $name moved: $before, now $(window_area "$modal")"
+}
+
+# Succeeds when window $1 covers exactly the area $2 ("x y width height").
+at_area() {
+    local now
+    now=$(window_area "$1")
+    [ "$now" = "$2" ] || { echo "at $now"; return 1; }
 }
 
 # The help window.
