@@ -238,7 +238,7 @@ std::size_t BothWriteTheSameText()
 
 // The report is a small part of a press, plain code against a C-style writer
 // with a table of every residue's digits; above this it has grown slower.
-constexpr const char *ReportAlarm = "3.00";
+constexpr const char *ReportAlarm = "1.50";
 
 void Report(const char *what, const TSideBySide &figures)
 {

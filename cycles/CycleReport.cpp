@@ -15,31 +15,32 @@ constexpr std::string_view CycleSuffix = ")";
 constexpr std::string_view LoopPrefix = "  --- Kein Zyklus: [";
 constexpr std::string_view LoopSuffix = "....] ---";
 constexpr std::string_view Separator = ", ";
+// The longest decimal text of a 32-bit value: a sign and ten digits.
+constexpr std::size_t MaxNumberLength = 11;
 
-// The decimal texts of the residues 0 … 255, the only numbers a walk meets,
-// so that measuring and writing one is a look-up and one fixed copy of the
-// whole entry, with no branch on its number of digits.
+// The texts of the residues 0 … 255, the only numbers a walk meets, each with
+// the separator in front, in eight bytes: one fixed copy of the entry writes
+// a power with the separator before it, and the pen moves on by their length
+// alone, so that what follows overwrites the rest.
 struct TResidueText {
-    char Digits[3];
+    char Text[7];
     std::uint8_t Length;
 };
 
 constexpr auto ResidueTexts = [] {
     std::array<TResidueText, 256> texts{};
     for (int value = 0; auto &text : texts) {
+        for (const char c : Separator)
+            text.Text[text.Length++] = c;
         if (value >= 100)
-            text.Digits[text.Length++] = static_cast<char>('0' + value / 100);
+            text.Text[text.Length++] = static_cast<char>('0' + value / 100);
         if (value >= 10)
-            text.Digits[text.Length++] = static_cast<char>('0' + value / 10 % 10);
-        text.Digits[text.Length++] = static_cast<char>('0' + value % 10);
+            text.Text[text.Length++] = static_cast<char>('0' + value / 10 % 10);
+        text.Text[text.Length++] = static_cast<char>('0' + value % 10);
         ++value;
     }
     return texts;
 }();
-
-// A residue's copy writes up to three bytes past its digits; what follows in
-// the line overwrites them, and the line has room for them at its end.
-constexpr std::size_t SpareBytes = sizeof(TResidueText) - 1;
 
 bool IsResidue(std::int32_t value)
 {
@@ -52,25 +53,13 @@ std::uint32_t Magnitude(std::int32_t value)
 }
 
 // A run handed in from elsewhere may hold any 32-bit value.
-std::size_t NumberLength(std::int32_t value)
+char *WriteAnyNumber(char *out, std::int32_t value)
 {
-    if (IsResidue(value))
-        return ResidueTexts[static_cast<std::size_t>(value)].Length;
     std::size_t length = value < 0 ? 2 : 1;
     for (std::uint32_t magnitude = Magnitude(value); magnitude >= 10; magnitude /= 10)
         ++length;
-    return length;
-}
-
-char *WriteNumber(char *out, std::int32_t value)
-{
-    if (IsResidue(value)) {
-        const TResidueText &text = ResidueTexts[static_cast<std::size_t>(value)];
-        std::memcpy(out, &text, sizeof text);
-        return out + text.Length;
-    }
     // The digits from the last one back, into the place measured for them.
-    char *const end = out + NumberLength(value);
+    char *const end = out + length;
     char *digit = end;
     std::uint32_t magnitude = Magnitude(value);
     do {
@@ -87,22 +76,59 @@ char *WriteText(char *out, std::string_view text)
     return std::copy(text.begin(), text.end(), out);
 }
 
-void AppendNumber(std::string &text, std::int32_t value)
+char *WriteNumber(char *out, std::int32_t value)
 {
-    const std::size_t start = text.size();
-    text.resize(start + NumberLength(value) + SpareBytes);
-    text.resize(static_cast<std::size_t>(WriteNumber(text.data() + start, value) - text.data()));
+    if (!IsResidue(value))
+        return WriteAnyNumber(out, value);
+    // The entry without its separator, as one four-byte copy: the digits, and
+    // after them a byte that what follows overwrites.
+    const TResidueText &text = ResidueTexts[static_cast<std::size_t>(value)];
+    std::memcpy(out, text.Text + Separator.size(), 4);
+    return out + (text.Length - Separator.size());
 }
 
-// The numbers of a run's line: its powers, and for a loop the power met again.
-std::size_t NumbersLength(const TPowerRun &run)
+char *WriteSeparatorAndNumber(char *out, std::int32_t value)
 {
-    std::size_t length = 0;
-    for (const std::int32_t power : run.Powers)
-        length += NumberLength(power);
-    if (run.Kind == TRunKind::rkLoop)
-        length += NumberLength(run.RepeatedValue);
-    return length;
+    if (IsResidue(value)) [[likely]] {
+        const TResidueText &text = ResidueTexts[static_cast<std::size_t>(value)];
+        std::memcpy(out, &text, sizeof text);
+        return out + text.Length;
+    }
+    return WriteAnyNumber(WriteText(out, Separator), value);
+}
+
+// The room a line of `powers` powers takes at most, with the widest numbers;
+// a residue's fixed copy stays inside the room of its number.
+constexpr std::size_t LineRoom(std::size_t powers)
+{
+    return LoopPrefix.size() + (powers + 1) * (Separator.size() + MaxNumberLength) + LoopSuffix.size();
+}
+
+// A walk meets every residue below its modulus at most once.
+constexpr std::size_t WalkLineRoom = LineRoom(MaxModulus);
+
+char *WriteRunLine(char *out, const TPowerRun &run)
+{
+    const bool isCycle = run.Kind == TRunKind::rkCycle;
+    out = WriteText(out, isCycle ? CyclePrefix : LoopPrefix);
+    // The powers are walked with a span taken once: every byte written may
+    // alias the run's list, which would otherwise be read anew for each power.
+    const std::span<const std::int32_t> powers(run.Powers);
+    if (!powers.empty()) {
+        out = WriteNumber(out, powers.front());
+        for (const std::int32_t power : powers.subspan(1))
+            out = WriteSeparatorAndNumber(out, power);
+    }
+    if (isCycle)
+        return WriteText(out, CycleSuffix);
+    out = WriteSeparatorAndNumber(out, run.RepeatedValue);
+    return WriteText(out, LoopSuffix);
+}
+
+void AppendNumber(std::string &text, std::int32_t value)
+{
+    char digits[MaxNumberLength];
+    text.append(digits, WriteNumber(digits, value));
 }
 
 // The decimal text of `value`, padded with spaces in front to four characters.
@@ -119,32 +145,17 @@ std::string RightAlign4(int value)
 
 std::string FormatRunLine(const TPowerRun &run)
 {
-    const bool isCycle = run.Kind == TRunKind::rkCycle;
-    const std::string_view prefix = isCycle ? CyclePrefix : LoopPrefix;
-    const std::string_view suffix = isCycle ? CycleSuffix : LoopSuffix;
-    // Between the powers, and for a loop one more before the power met again,
-    // written even after no powers at all.
-    const std::size_t between = run.Powers.empty() ? 0 : run.Powers.size() - 1;
-    const std::size_t separators = isCycle ? between : between + 1;
-    // Measured first, so that the line is allocated once, at its length.
-    const std::size_t length = prefix.size() + NumbersLength(run) + separators * Separator.size() + suffix.size();
-    std::string line(length + SpareBytes, ' ');
-    char *out = WriteText(line.data(), prefix);
-    // The powers are walked with a span taken once: every byte written may
-    // alias the run's list, which would otherwise be read anew for each power.
-    const std::span<const std::int32_t> powers(run.Powers);
-    if (!powers.empty()) {
-        out = WriteNumber(out, powers.front());
-        for (const std::int32_t power : powers.subspan(1))
-            out = WriteNumber(WriteText(out, Separator), power);
+    // A walk's line is written on the stack and copied into the string once,
+    // which costs less than filling the string first; a longer run's line is
+    // written into a string of its own.
+    const std::size_t room = LineRoom(run.Powers.size());
+    if (room > WalkLineRoom) {
+        std::string line(room, ' ');
+        line.resize(static_cast<std::size_t>(WriteRunLine(line.data(), run) - line.data()));
+        return line;
     }
-    if (!isCycle) {
-        out = WriteText(out, Separator);
-        out = WriteNumber(out, run.RepeatedValue);
-    }
-    WriteText(out, suffix);
-    line.resize(length);
-    return line;
+    char buffer[WalkLineRoom];
+    return std::string(buffer, WriteRunLine(buffer, run));
 }
 
 std::vector<std::string> FormatStatisticsLines(const TCycleLengthCounts &counts)

@@ -146,8 +146,9 @@ TEST(CycleReport, WritesEveryRunAsItsPowersWrittenPlainly)
     std::vector<TPowerRun> runs;
     for (std::int32_t n = MinModulus; n <= MaxModulus; ++n)
         AnalyseModulus(n, [&runs](const TPowerRun &run) { runs.push_back(run); });
-    // Runs from elsewhere: short ones, residues mixed with other numbers, and
-    // more powers than any walk meets.
+    // Runs from elsewhere: short ones, residues mixed with other numbers, as
+    // many powers as a walk can meet each of the widest text, and more powers
+    // than any walk meets.
     using enum TRunKind;
     runs.push_back(RunOf(rkCycle, {7}, 7));
     runs.push_back(RunOf(rkCycle, {1, 2}, 1));
@@ -156,6 +157,9 @@ TEST(CycleReport, WritesEveryRunAsItsPowersWrittenPlainly)
     runs.push_back(RunOf(rkLoop, {}, 5));
     runs.push_back(RunOf(rkCycle, {1, 256, 2, -1, 3}, 1));
     runs.push_back(RunOf(rkLoop, {100, 200, 255}, 1000));
+    const std::vector<std::int32_t> widest(MaxModulus, std::numeric_limits<std::int32_t>::min());
+    runs.push_back(RunOf(rkCycle, widest, 0));
+    runs.push_back(RunOf(rkLoop, widest, std::numeric_limits<std::int32_t>::min()));
     std::vector<std::int32_t> many(600);
     for (std::size_t i = 0; i < many.size(); ++i)
         many[i] = static_cast<std::int32_t>(i % 256);
