@@ -1,4 +1,5 @@
 // Rundal: the cycles of the powers a, a², a³, … modulo n.
+#include "dialogs/AccessibleDialogs.h"
 #include "dialogs/ScreenAlerts.h"
 #include "kernel/Application.h"
 #include "Unit1.h"
@@ -17,6 +18,7 @@ int main(int, char *argv[])
     // What the rooms above the application object give it.
     application.SetAlerts(std::make_unique<TScreenAlerts>());
     InstallAccessibleControls();
+    InstallAccessibleDialogs();
     try {
         application.Initialize();
         application.CreateForm(Form1);

@@ -5,6 +5,7 @@
 // the libraries included; the time from main() on is the program's own part.
 #include "FigureLine.h"
 
+#include "dialogs/AccessibleDialogs.h"
 #include "dialogs/ScreenAlerts.h"
 #include "kernel/Application.h"
 #include "Unit1.h"
@@ -86,6 +87,7 @@ int RunProgramStartup(int argc, char *argv[], TClock::time_point start)
     TApplication application(argc, argv);
     application.SetAlerts(std::make_unique<TScreenAlerts>());
     InstallAccessibleControls();
+    InstallAccessibleDialogs();
     application.Initialize();
     application.CreateForm(Form1);
     application.CreateForm(Form2);

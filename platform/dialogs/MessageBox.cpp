@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -12,48 +13,23 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
-#include <QShowEvent>
 #include <QStyle>
 
 #include <algorithm>
 
 namespace {
 
-QMessageBox::Icon IconOf(TMessageKind kind)
+// The text wrapped at `width` pixels needs more than `height` pixels: a bound
+// from the text's width alone, as laying out a text of thousands of lines
+// takes seconds. False says nothing yet.
+bool FarTooLong(const QString &text, const QFontMetrics &metrics, int width, int height)
 {
-    return kind == TMessageKind::mkNotice ? QMessageBox::NoIcon : QMessageBox::Critical;
+    const qreal wrappedLines = metrics.horizontalAdvance(text) / qreal(std::max(width, 1));
+    const qreal lines = std::max(wrappedLines, qreal(text.count(u'\n') + 1));
+    return lines * metrics.lineSpacing() > height;
 }
 
-// Everything of a label's width that is not text.
-int SpaceAroundText(const QLabel &label)
-{
-    const QMargins margins = label.contentsMargins();
-    return margins.left() + margins.right() + 2 * label.margin();
-}
-
-// The width of the label that shows its text word-wrapped at `limit` pixels:
-// the widest wrapped line, or the whole line where it fits.
-int WrappedLabelWidth(const QLabel &label, int limit)
-{
-    const int aroundText = SpaceAroundText(label);
-    const QRect wrapped = label.fontMetrics().boundingRect(
-        QRect(0, 0, std::max(limit - aroundText, 1), 0), Qt::TextWordWrap, label.text());
-    return wrapped.width() + aroundText;
-}
-
-// True where the text, wrapped at half the screen's width, needs more lines
-// than the screen has room for: a bound from the text's width alone, since
-// laying out a text of thousands of lines in a label takes seconds.
-bool FarTooLong(const QLabel &label, const QScreen &screen)
-{
-    const QRect available = screen.availableGeometry();
-    const QFontMetrics metrics = label.fontMetrics();
-    const qreal wrappedLines = metrics.horizontalAdvance(label.text()) / qreal(available.width() / 2);
-    const qreal lines = std::max(wrappedLines, qreal(label.text().count(u'\n') + 1));
-    return lines * metrics.lineSpacing() > available.height();
-}
-
-// Wide enough for the caption in the title bar, as QMessageBox reckons it.
+// Wide enough for the caption in the title bar, as window managers draw it.
 int CaptionWidth(const QString &caption)
 {
     return QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(caption) + 50;
@@ -62,104 +38,98 @@ int CaptionWidth(const QString &caption)
 } // namespace
 
 TMessageBox::TMessageBox(const TMessage &message)
-    : QMessageBox(IconOf(message.Kind), message.Caption, message.Text, QMessageBox::Ok)
+    : FText(message.Text)
 {
+    setWindowTitle(message.Caption);
     // A fixed-size dialog: its title bar holds the close box only.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
                    | Qt::MSWindowsFixedSizeDialogHint);
-    setTextFormat(Qt::PlainText);
-    // The text is plain, so the links a style lets the keyboard reach are
-    // none. Without them the label keeps no editing machinery of its own,
-    // which would tell screen readers of a text change at each relayout, on
-    // a label that offers them no text to read (Qt 6.8 warns for each).
-    setTextInteractionFlags(Qt::NoTextInteraction);
     setWindowModality(Qt::ApplicationModal);
-    setDefaultButton(QMessageBox::Ok);
-    setEscapeButton(QMessageBox::Ok);
-    // A plain "OK", without the picture some desktop styles put on it.
-    QAbstractButton *ok = button(QMessageBox::Ok);
-    ok->setText(QStringLiteral("OK"));
-    ok->setIcon(QIcon());
-    if (auto *label = findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
-        label && screen() && FarTooLong(*label, *screen()))
-        ShowTextInsteadOf(label);
-}
 
-bool TMessageBox::event(QEvent *event)
-{
-    // QMessageBox sizes itself anew at every layout request; the layout still
-    // runs, and then the box takes its own size.
-    if (event->type() == QEvent::LayoutRequest) {
-        const bool handled = QDialog::event(event);
-        FitToHalfTheScreen();
-        return handled;
+    // Laid out as Qt's own message boxes are: the icon, a small indent, the
+    // text, and the button centred or to the right below them all.
+    auto *grid = new QGridLayout(this);
+    if (message.Kind != TMessageKind::mkNotice) {
+        FIcon = new QLabel(this);
+        const int size = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
+        FIcon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, this)
+                             .pixmap(QSize(size, size), devicePixelRatio()));
+        grid->addWidget(FIcon, 0, 0, 2, 1, Qt::AlignTop);
     }
-    return QMessageBox::event(event);
+    grid->addItem(new QSpacerItem(FIcon ? 7 : 15, 1, QSizePolicy::Fixed, QSizePolicy::Fixed), 0, 1, 2, 1);
+    // Plain text that takes no input: the label keeps no editing machinery of
+    // its own, which would tell screen readers of text changes on a label
+    // that offers them no text to read.
+    FLabel = new QLabel(FText, this);
+    FLabel->setTextFormat(Qt::PlainText);
+    FLabel->setTextInteractionFlags(Qt::NoTextInteraction);
+    FLabel->setWordWrap(true);
+    FLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    grid->addWidget(FLabel, 0, 2);
+
+    FButtons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    FButtons->setCenterButtons(style()->styleHint(QStyle::SH_MessageBox_CenterButtons, nullptr, this));
+    // A plain "OK", without the mnemonic or the picture some desktops give it.
+    FOk = FButtons->button(QDialogButtonBox::Ok);
+    FOk->setText(QStringLiteral("OK"));
+    FOk->setIcon(QIcon());
+    FOk->setDefault(true);
+    connect(FButtons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    grid->addWidget(FButtons, 2, 0, 1, 3);
 }
 
-void TMessageBox::showEvent(QShowEvent *event)
+void TMessageBox::setVisible(bool visible)
 {
-    QMessageBox::showEvent(event);
-    FitToHalfTheScreen();
-    // Centred again, now at its final size.
-    if (!event->spontaneous()) {
-        adjustPosition(parentWidget());
-        setAttribute(Qt::WA_Moved, false);
+    // Sized before it shows, so that the dialog centres itself at its final size.
+    if (visible && !isVisible() && screen())
+        FitTo(*screen());
+    if (!visible)
+        AwaitLastFrame(*this);
+    QDialog::setVisible(visible);
+}
+
+void TMessageBox::FitTo(const QScreen &screen)
+{
+    const QRect available = screen.availableGeometry();
+    const int widest = available.width() / 2;
+    // The room the box takes besides its text, seen with the text as large as
+    // it may be, so that neither the button's row nor the icon's column
+    // counts for more than it adds.
+    QWidget *shown = FLongText ? static_cast<QWidget *>(FLongText) : FLabel;
+    const QSize largest(widest, available.height());
+    shown->setFixedSize(largest);
+    const QSize besideText = layout()->totalMinimumSize() - largest;
+    const int textWidth = widest - besideText.width();
+    const int textHeight = available.height() - TitleBarHeight() - besideText.height();
+
+    bool inLabel = !FLongText && !FarTooLong(FText, FLabel->fontMetrics(), textWidth, textHeight);
+    if (inLabel) {
+        const QRect wrapped = FLabel->fontMetrics().boundingRect(
+            QRect(0, 0, std::max(textWidth, 1), 0), Qt::TextWordWrap, FText);
+        // A word wider than the room sticks out of it.
+        inLabel = wrapped.width() <= textWidth && wrapped.height() <= textHeight;
+        if (inLabel)
+            FLabel->setFixedSize(wrapped.size());
     }
+    if (!inLabel)
+        ShowLongText(textWidth, textHeight);
+
+    // The caption widens the box, up to its limit; a longer one the window
+    // manager shortens.
+    const QSize content = layout()->totalMinimumSize();
+    setFixedSize(std::max(content.width(), std::min(CaptionWidth(windowTitle()), widest)), content.height());
 }
 
-void TMessageBox::FitToHalfTheScreen()
+void TMessageBox::ShowLongText(int maxWidth, int maxHeight)
 {
-    auto *label = findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
-    const QScreen *shownOn = screen();
-    if (!label || !shownOn || !layout())
-        return;
-    const QRect available = shownOn->availableGeometry();
-    const int halfScreen = available.width() / 2;
-    const int highest = available.height() - TitleBarHeight();
     if (!FLongText) {
-        label->setWordWrap(true);
-        // The first pass learns the room that the icon and the margins take, the
-        // second wraps the text in what is left.
-        int room = 0;
-        for (int pass = 0; pass < 2; ++pass) {
-            const int besideText = layout()->totalMinimumSize().width() - label->minimumWidth();
-            room = halfScreen - besideText;
-            label->setFixedWidth(WrappedLabelWidth(*label, room));
-        }
-        const int width = std::max(layout()->totalMinimumSize().width(), CaptionWidth(windowTitle()));
-        const int height = layout()->totalHeightForWidth(width);
-        const bool fits = label->minimumWidth() <= room && height <= highest;
-        if (fits || !ShowTextInsteadOf(label)) {
-            setFixedSize(width, height);
-            return;
-        }
+        FLongText = new TMessageText(FText, Qt::NoTextInteraction, this);
+        // The layout hands back the label's place holder for us to free.
+        delete layout()->replaceWidget(FLabel, FLongText);
+        FLabel->hide();
     }
-    // The same two passes, for the height as well.
-    for (int pass = 0; pass < 2; ++pass) {
-        const QSize aroundText = layout()->totalMinimumSize() - FLongText->minimumSize();
-        FLongText->FitInto(halfScreen - aroundText.width(), highest - aroundText.height());
-    }
-    // The text is of fixed size now: the height does not hang on the width.
-    setFixedSize(std::max(layout()->totalMinimumSize().width(), CaptionWidth(windowTitle())),
-                 layout()->totalMinimumSize().height());
-}
-
-bool TMessageBox::ShowTextInsteadOf(QLabel *label)
-{
-    auto *grid = qobject_cast<QGridLayout *>(layout());
-    const int index = grid ? grid->indexOf(label) : -1;
-    if (index < 0)
-        return false;
-    int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
-    grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
-    FLongText = new TMessageText(label->text(), label->textInteractionFlags(), this);
-    grid->addWidget(FLongText, row, column, rowSpan, columnSpan);
-    // At once, not later from the event loop: the layout counts only the shown.
-    FLongText->show();
-    label->hide();
-    return true;
+    FLongText->FitInto(maxWidth, maxHeight);
 }
 
 // Room for the window manager's title bar above the box: the frame the box
@@ -173,19 +143,8 @@ int TMessageBox::TitleBarHeight() const
 QString TMessageBox::PlainTextCopy() const
 {
     const QString separator = QStringLiteral("---------------------------\n");
-    QString copy = separator + windowTitle() + u'\n' + separator + text() + u'\n' + separator;
-    const auto allButtons = buttons();
-    for (const QAbstractButton *eachButton : allButtons)
-        copy += eachButton->text() + QStringLiteral("   ");
-    copy += u'\n' + separator;
-    return copy;
-}
-
-void TMessageBox::setVisible(bool visible)
-{
-    if (!visible)
-        AwaitLastFrame(*this);
-    QMessageBox::setVisible(visible);
+    return separator + windowTitle() + u'\n' + separator + FText + u'\n' + separator + FOk->text()
+         + QStringLiteral("   \n") + separator;
 }
 
 void TMessageBox::keyPressEvent(QKeyEvent *event)
@@ -197,7 +156,7 @@ void TMessageBox::keyPressEvent(QKeyEvent *event)
     }
     if (FLongText && ScrollLongText(event->key()))
         return;
-    QMessageBox::keyPressEvent(event);
+    QDialog::keyPressEvent(event);
 }
 
 // The text never takes the focus, so the box scrolls it for the keyboard.

@@ -3,38 +3,48 @@
 
 #include "kernel/UserAlerts.h"
 
-#include <QMessageBox>
+#include <QDialog>
 #include <QString>
 
+class QDialogButtonBox;
 class QLabel;
+class QPushButton;
+class QScreen;
 class TMessageText;
 
-// A fixed-size message box, at most half the screen wide, its text
-// word-wrapped to fit, and never taller than the screen: a text that does not
-// fit so, or has a word wider than the box, shows in a text that breaks the
-// word and scrolls, while OK stays in view. Ctrl+C copies caption, text and
-// button as plain text on every platform, so that a message can be pasted
-// into a question to a colleague.
-class TMessageBox : public QMessageBox {
+// A dialog of fixed size: the error icon where the message tells of an error,
+// the text word-wrapped at most half the screen wide, and one button "OK",
+// which Enter and Escape press as well. It is never wider or taller than the
+// screen: a text that a label cannot show so, or one with a word wider than
+// the box, shows in a text that breaks the word and scrolls, while OK stays
+// in view. Ctrl+C copies caption, text and button as plain text on every
+// platform, so that a message can be pasted into a question to a colleague.
+class TMessageBox : public QDialog {
     Q_OBJECT
 public:
     explicit TMessageBox(const TMessage &message);
+
+    // The message, whole, as screen readers read it.
+    const QString &Text() const { return FText; }
+
     void setVisible(bool visible) override;
 
 protected:
-    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
-    void showEvent(QShowEvent *event) override;
 
 private:
+    // Sizes the box for the screen it shows on.
+    void FitTo(const QScreen &screen);
+    void ShowLongText(int maxWidth, int maxHeight);
+    int TitleBarHeight() const;
     // Caption, text and button as Ctrl+C copies them.
     QString PlainTextCopy() const;
-    // Qt caps the text at 500 pixels, less than half of a wide screen.
-    void FitToHalfTheScreen();
-    // False where the box's layout holds no label to stand in for.
-    bool ShowTextInsteadOf(QLabel *label);
-    int TitleBarHeight() const;
     bool ScrollLongText(int key);
 
+    QString FText;
+    QLabel *FIcon = nullptr;
+    QLabel *FLabel = nullptr;
     TMessageText *FLongText = nullptr;
+    QDialogButtonBox *FButtons = nullptr;
+    QPushButton *FOk = nullptr;
 };

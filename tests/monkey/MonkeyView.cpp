@@ -1,11 +1,11 @@
 #include "MonkeyView.h"
 
+#include "BoxView.h"
 #include "MonkeyTargets.h"
 #include "ProgramKit.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 
@@ -20,36 +20,6 @@ using TTop = TObservedState::TTop;
 QString NameIn(const QString &window, const QWidget *control)
 {
     return control ? window + u'.' + control->objectName() : QString();
-}
-
-QString Printed(const QRect &rect)
-{
-    return QStringLiteral("%1 x %2 at %3, %4").arg(rect.width()).arg(rect.height()).arg(rect.x()).arg(rect.y());
-}
-
-// A box lies wholly on the screen's available area, its OK button too, and
-// nothing covers or clips the button inside the box.
-QStringList BoxFaults(const QMessageBox *box)
-{
-    QStringList faults;
-    const QScreen *screen = box->screen();
-    if (!screen)
-        return faults;
-    const QRect available = screen->availableGeometry();
-    if (!available.contains(box->frameGeometry()))
-        faults.append(QStringLiteral("the box lies partly off the screen: %1 on %2")
-                          .arg(Printed(box->frameGeometry()), Printed(available)));
-    const QAbstractButton *ok = box->button(QMessageBox::Ok);
-    if (!ok || !ok->isVisible()) {
-        faults.append(QStringLiteral("the box shows no OK button"));
-        return faults;
-    }
-    const QRect onScreen(ok->mapToGlobal(QPoint(0, 0)), ok->size());
-    const QRect inBox(ok->mapTo(box, QPoint(0, 0)), ok->size());
-    if (!available.contains(onScreen) || !box->rect().contains(inBox) || ok->visibleRegion().isEmpty())
-        faults.append(QStringLiteral("the box's OK button cannot be reached: %1 on %2")
-                          .arg(Printed(onScreen), Printed(available)));
-    return faults;
 }
 
 } // namespace
@@ -87,8 +57,7 @@ QWidget *TProgramView::Control(const QString &target)
     const QString window = target.left(dot);
     const QString name = target.mid(dot + 1);
     if (window == TTarget::Box) {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        return box ? box->button(QMessageBox::Ok) : nullptr;
+        return ViewOfBox(QApplication::activeModalWidget()).Ok;
     }
     const QWidget *form = window == TTarget::HelpWindow ? static_cast<QWidget *>(Form2) : Form1;
     return form->findChild<QWidget *>(name);
@@ -131,10 +100,10 @@ TObservedState TProgramView::Observe(int beeps) const
     if (modal && modal != Form2 && modal->isVisible()) {
         state.Top = TTop::Box;
         state.BoxCaption = modal->windowTitle();
-        if (const auto *box = qobject_cast<QMessageBox *>(modal)) {
-            state.BoxText = box->text();
-            state.BoxHasErrorIcon = box->icon() == QMessageBox::Critical;
-            state.BoxFaults = BoxFaults(box);
+        if (const TBoxView box = ViewOfBox(modal); box.Ok) {
+            state.BoxText = box.Text;
+            state.BoxHasErrorIcon = box.HasIcon;
+            state.BoxFaults = BoxFaults(modal);
         }
     } else if (Form2->IsShowingModal()) {
         state.Top = TTop::Help;

@@ -1,5 +1,6 @@
 // The application object's title, its texts for errors, its safety net around
 // event handlers, and the real message boxes as a person sees them.
+#include "BoxView.h"
 #include "ProgramTexts.h"
 #include "TestSupport.h"
 
@@ -29,54 +30,14 @@
 
 namespace {
 
-// Everything a person sees of a message box.
-struct TBoxLook {
-    QString Caption;
-    QString Text;
-    QMessageBox::Icon Icon = QMessageBox::NoIcon;
-    QStringList ButtonTexts;
-    bool OkIsDefaultAndEscape = false;
-    bool ApplicationModal = false;
-    // A dialog of fixed size whose title bar holds the close box only.
-    bool FixedSizeWithCloseBoxOnly = false;
-};
-
-bool CloseBoxOnly(Qt::WindowFlags flags)
+// Shows `box` and presses `key` in it once it shows; true when the key
+// closed it.
+bool ClosesWithKey(TMessageBox &box, Qt::Key key)
 {
-    return (flags & Qt::WindowType_Mask) == Qt::Dialog && flags.testFlag(Qt::WindowTitleHint)
-        && flags.testFlag(Qt::WindowCloseButtonHint) && !flags.testFlag(Qt::WindowMinimizeButtonHint)
-        && !flags.testFlag(Qt::WindowMaximizeButtonHint);
-}
-
-TBoxLook LookOf(QWidget *widget)
-{
-    TBoxLook look;
-    auto *box = qobject_cast<QMessageBox *>(widget);
-    if (!box)
-        return look;
-    look.Caption = box->windowTitle();
-    look.Text = box->text();
-    look.Icon = box->icon();
-    const auto buttons = box->buttons();
-    for (const QAbstractButton *button : buttons)
-        look.ButtonTexts.append(button->text());
-    look.OkIsDefaultAndEscape = buttons.size() == 1 && box->defaultButton() == buttons.front() &&
-                                box->escapeButton() == buttons.front();
-    look.ApplicationModal = box->windowModality() == Qt::ApplicationModal;
-    look.FixedSizeWithCloseBoxOnly = CloseBoxOnly(box->windowFlags()) && box->windowHandle()
-                                  && CloseBoxOnly(box->windowHandle()->flags())
-                                  && box->minimumSize() == box->maximumSize();
-    return look;
-}
-
-// Shows `box` and presses `key` in it once it shows; returns the button that
-// closed it, or nullptr when the key did not close it.
-QAbstractButton *CloseWithKey(TMessageBox &box, Qt::Key key)
-{
+    constexpr int NotClosed = -1;
     QTimer::singleShot(0, &box, [&box, key] { QTest::keyClick(&box, key); });
-    QTimer::singleShot(5000, &box, [&box] { box.done(-1); });
-    const int result = box.exec();
-    return result == QMessageBox::Ok ? box.clickedButton() : nullptr;
+    QTimer::singleShot(5000, &box, [&box] { box.done(NotClosed); });
+    return box.exec() != NotClosed;
 }
 
 // Laying out a box of 32,767 characters takes seconds under the sanitizers
@@ -118,6 +79,7 @@ private slots:
     void realErrorBox_forALongPastedText_isHalfTheScreenWide();
     void realErrorBox_liesOnTheScreenWithOkInView_data();
     void realErrorBox_liesOnTheScreenWithOkInView();
+    void realBox_withAVeryLongCaption_liesOnTheScreen();
     void realHandlerErrorBox();
     void realBox_closesWithEnterAndWithEscape_data();
     void realBox_closesWithEnterAndWithEscape();
@@ -289,16 +251,16 @@ void TApplicationTest::realErrorBox_fromAnInvalidField()
     field->SetText(QStringLiteral("21a"));
     other->setFocus();
 
-    TBoxLook look;
-    WhenModalBoxShows([&look](QWidget *box) { look = LookOf(box); });
+    TBoxView look;
+    WhenModalBoxShows([&look](QWidget *box) { look = ViewOfBox(box); });
     const int value = field->Value();
 
     QCOMPARE(value, 21);
     QCOMPARE(look.Caption, QStringLiteral("Fehler"));
     QCOMPARE(look.Text, InvalidIntegerTextMessage(QStringLiteral("21a")));
-    QCOMPARE(look.Icon, QMessageBox::Critical);
+    QVERIFY(look.HasIcon);
     QCOMPARE(look.ButtonTexts, QStringList{"OK"});
-    QVERIFY(look.OkIsDefaultAndEscape);
+    QVERIFY(look.OkIsDefault);
     QVERIFY(look.ApplicationModal);
     QVERIFY(look.FixedSizeWithCloseBoxOnly);
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
@@ -313,15 +275,15 @@ void TApplicationTest::realErrorBox_fromAnInvalidField()
 
 void TApplicationTest::realNoticeBox_hasNoIconAndTheProgramTitle()
 {
-    TBoxLook look;
-    WhenModalBoxShows([&look](QWidget *box) { look = LookOf(box); });
+    TBoxView look;
+    WhenModalBoxShows([&look](QWidget *box) { look = ViewOfBox(box); });
     ShowMessage(kit::NoticeNotPositive());
 
     QCOMPARE(look.Caption, Application()->Title());
     QCOMPARE(look.Text, kit::NoticeNotPositive());
-    QCOMPARE(look.Icon, QMessageBox::NoIcon);
+    QVERIFY(!look.HasIcon);
     QCOMPARE(look.ButtonTexts, QStringList{"OK"});
-    QVERIFY(look.OkIsDefaultAndEscape);
+    QVERIFY(look.OkIsDefault);
     QVERIFY(look.FixedSizeWithCloseBoxOnly);
 }
 
@@ -331,7 +293,7 @@ void TApplicationTest::realBox_wrapsALongMessage()
     bool wrapped = false;
     int boxWidth = 0;
     WhenModalBoxShows([&wrapped, &boxWidth](QWidget *box) {
-        const auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        const QLabel *label = ViewOfBox(box).TextLabel;
         wrapped = label && label->wordWrap() && label->height() > 2 * label->fontMetrics().height();
         boxWidth = box->width();
     });
@@ -360,7 +322,7 @@ void TApplicationTest::realErrorBox_forALongPastedText_isHalfTheScreenWide()
     int lines = 0;
     int wordWidth = 0;
     WhenModalBoxShows([&](QWidget *box) {
-        const auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        const QLabel *label = ViewOfBox(box).TextLabel;
         QVERIFY(label);
         frame = box->frameGeometry();
         width = box->width();
@@ -411,15 +373,15 @@ void TApplicationTest::realErrorBox_liesOnTheScreenWithOkInView()
     QString text, copied;
     bool labelShown = false, scrolledByKey = false;
     WhenModalBoxShows([&](QWidget *box) {
-        auto *messageBox = qobject_cast<QMessageBox *>(box);
-        QVERIFY(messageBox);
+        const TBoxView view = ViewOfBox(box);
+        QVERIFY(view.Ok);
         frame = box->frameGeometry();
         width = box->width();
-        const QAbstractButton *button = messageBox->button(QMessageBox::Ok);
+        const QAbstractButton *button = view.Ok;
         ok = QRect(button->mapToGlobal(QPoint(0, 0)), button->size());
         QVERIFY(button->isVisible() && box->rect().contains(QRect(button->mapTo(box, QPoint(0, 0)), button->size())));
-        text = messageBox->text();
-        labelShown = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))->isVisible();
+        text = view.Text;
+        labelShown = view.TextLabel != nullptr;
         if (const auto *longText = box->findChild<QTextEdit *>()) {
             const QScrollBar *scrollBar = longText->verticalScrollBar();
             const int before = scrollBar->value();
@@ -443,15 +405,29 @@ void TApplicationTest::realErrorBox_liesOnTheScreenWithOkInView()
     QVERIFY(copied.contains(u'\n' + text + u'\n'));
 }
 
+// A program file of 250 letters gives a caption wider than any screen; the
+// title bar shortens it, and the box stays half the screen wide.
+void TApplicationTest::realBox_withAVeryLongCaption_liesOnTheScreen()
+{
+    TMessageBox box({TMessageKind::mkNotice, QString(250, u'R'), kit::NoticeNotPositive()});
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+
+    const QRect screen = box.screen()->availableGeometry();
+    QVERIFY2(box.width() <= screen.width() / 2, qPrintable(QString::number(box.width())));
+    QCOMPARE(BoxFaults(&box), QStringList());
+    box.close();
+}
+
 void TApplicationTest::realHandlerErrorBox()
 {
-    TBoxLook look;
-    WhenModalBoxShows([&look](QWidget *box) { look = LookOf(box); });
+    TBoxView look;
+    WhenModalBoxShows([&look](QWidget *box) { look = ViewOfBox(box); });
     Application()->RunHandler([] { throw std::runtime_error("Speicher reicht nicht aus"); });
 
     QCOMPARE(look.Caption, Application()->Title());
     QCOMPARE(look.Text, QStringLiteral("Speicher reicht nicht aus."));
-    QCOMPARE(look.Icon, QMessageBox::Critical);
+    QVERIFY(look.HasIcon);
     QCOMPARE(look.ButtonTexts, QStringList{"OK"});
     QVERIFY(look.FixedSizeWithCloseBoxOnly);
 }
@@ -469,10 +445,7 @@ void TApplicationTest::realBox_closesWithEnterAndWithEscape()
     QFETCH(int, key);
     TMessageBox box({TMessageKind::mkError, QStringLiteral("Fehler"), QStringLiteral("kaputt")});
 
-    QAbstractButton *closedBy = CloseWithKey(box, Qt::Key(key));
-
-    QVERIFY(closedBy);
-    QCOMPARE(closedBy->text(), QStringLiteral("OK"));
+    QVERIFY(ClosesWithKey(box, Qt::Key(key)));
     QVERIFY(!box.isVisible());
 }
 

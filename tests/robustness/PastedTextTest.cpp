@@ -2,11 +2,11 @@
 // window, then the command pressed. The field must refuse it in one error box,
 // keep it, and the lists must keep what the last valid run put there.
 
+#include "BoxView.h"
 #include "ProgramKit.h"
 #include "ProgramTexts.h"
 #include "TestSupport.h"
 
-#include <QMessageBox>
 #include <QTimer>
 
 using namespace kit;
@@ -123,13 +123,12 @@ void TPastedTextTest::realErrorBoxClosesWithEnter()
 
     QString caption;
     QString shownText;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    bool icon = false;
     WhenModalBoxShows([&](QWidget *box) {
         caption = box->windowTitle();
-        if (const auto *messageBox = qobject_cast<QMessageBox *>(box)) {
-            shownText = messageBox->text();
-            icon = messageBox->icon();
-        }
+        const TBoxView view = ViewOfBox(box);
+        shownText = view.Text;
+        icon = view.HasIcon;
     });
     // A second box would wait for a person: count it and close it instead.
     int furtherBoxes = 0;
@@ -148,7 +147,7 @@ void TPastedTextTest::realErrorBoxClosesWithEnter()
 
     QCOMPARE(caption, ErrorCaption);
     QCOMPARE(shownText, InvalidIntegerTextMessage(text));
-    QCOMPARE(icon, QMessageBox::Critical);
+    QVERIFY(icon);
     QCOMPARE(furtherBoxes, 0);
     QVERIFY(!QApplication::activeModalWidget());
     QCOMPARE(ListsShown(), before);

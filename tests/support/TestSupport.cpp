@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 
+#include "dialogs/AccessibleDialogs.h"
 #include "dialogs/ScreenAlerts.h"
 #include "widgets/AccessibleControls.h"
 
@@ -42,6 +43,7 @@ void CompleteApplication()
 {
     UseScreenAlerts();
     InstallAccessibleControls();
+    InstallAccessibleDialogs();
 }
 
 TRecordingAlerts::TRecordingAlerts()

@@ -1,13 +1,13 @@
 // The main window through real key and mouse events: the road of one press of
 // "Zyklen erstellen", refused and invalid input, the keyboard, the stored
 // layout, and an error escaping a handler.
+#include "BoxView.h"
 #include "ProgramKit.h"
 #include "ProgramTexts.h"
 #include "TestSupport.h"
 
 #include <QClipboard>
 #include <QFontInfo>
-#include <QMessageBox>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -197,28 +197,19 @@ private slots:
         const QStringList cyclesBefore = CycleMemo()->Lines();
         TypeModulus(QStringLiteral("0"));
 
-        QString caption, text;
-        QMessageBox::Icon icon = QMessageBox::Critical;
-        QStringList buttons;
+        TBoxView view;
         bool modal = false;
         WhenModalBoxShows([&](QWidget *box) {
-            auto *messageBox = qobject_cast<QMessageBox *>(box);
-            if (!messageBox)
-                return;
-            caption = messageBox->windowTitle();
-            text = messageBox->text();
-            icon = messageBox->icon();
-            modal = messageBox->isModal();
-            for (const QAbstractButton *button : messageBox->buttons())
-                buttons.append(button->text());
+            view = ViewOfBox(box);
+            modal = box->isModal();
         });
         PressCreateCycles(TPress::ByEnterInField); // returns once Enter has closed the box
 
-        QCOMPARE(caption, Application()->Title());
-        QCOMPARE(text, NoticeNotPositive());
-        QCOMPARE(icon, QMessageBox::NoIcon);
+        QCOMPARE(view.Caption, Application()->Title());
+        QCOMPARE(view.Text, NoticeNotPositive());
+        QVERIFY(!view.HasIcon);
         QVERIFY(modal);
-        QCOMPARE(buttons, QStringList{QStringLiteral("OK")});
+        QCOMPARE(view.ButtonTexts, QStringList{QStringLiteral("OK")});
         QCOMPARE(CycleMemo()->Lines(), cyclesBefore);
         QVERIFY(!QApplication::activeModalWidget());
 
