@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QAccessibleEditableTextInterface>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QThread>
@@ -27,6 +28,7 @@ enum class TPath {
     SentKeys,
     PostedClick,
     PostedKey,
+    PostedCommit,
 };
 
 QAccessibleInterface *AccessibleOf(QWidget *widget)
@@ -89,6 +91,12 @@ void ActOnMainWindow(TPath path)
         QCoreApplication::postEvent(ModulusField(), new QKeyEvent(QEvent::KeyPress, Qt::Key_5,
                                                                   Qt::NoModifier, QStringLiteral("5")));
         break;
+    case TPath::PostedCommit: {
+        auto *commit = new QInputMethodEvent;
+        commit->setCommitString(QStringLiteral("5"));
+        QCoreApplication::postEvent(ModulusField(), commit);
+        break;
+    }
     }
     QTest::qWait(300);
 }
@@ -164,6 +172,7 @@ private slots:
         QTest::newRow("keys sent to the field") << TPath::SentKeys;
         QTest::newRow("click posted to Zyklen erstellen") << TPath::PostedClick;
         QTest::newRow("key posted to the field") << TPath::PostedKey;
+        QTest::newRow("input method's commit posted to the field") << TPath::PostedCommit;
     }
 
     void blockedWindowTakesNothing()
