@@ -2,6 +2,7 @@
 
 #include "MonkeyTargets.h"
 #include "ProgramKit.h"
+#include "TestSupport.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -136,7 +137,7 @@ TObservedState TProgramView::Observe(int beeps) const
             state.BoxHasErrorIcon = box->icon() == QMessageBox::Critical;
             state.BoxFaults = BoxFaults(box);
         }
-    } else if (Form2->IsShowingModal()) {
+    } else if (IsShowingModal(*Form2)) {
         state.Top = TTop::Help;
     }
     const QWidget *active = QApplication::activeWindow();
@@ -147,7 +148,7 @@ TObservedState TProgramView::Observe(int beeps) const
                                            : QString::fromLatin1(active->metaObject()->className());
     state.MainShown = Form1->isVisible() && !Form1->isMinimized();
     state.HelpVisible = Form2->isVisible();
-    state.HelpModal = Form2->IsShowingModal();
+    state.HelpModal = IsShowingModal(*Form2);
 
     TIntEdit *field = kit::ModulusField();
     state.FieldText = field->Text();
