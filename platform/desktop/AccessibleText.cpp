@@ -16,6 +16,11 @@ QPlainTextEdit *TAccessibleText::Edit() const
     return static_cast<QPlainTextEdit *>(widget());
 }
 
+bool TAccessibleText::TakesEdits() const
+{
+    return !Edit()->isReadOnly();
+}
+
 QAccessible::State TAccessibleText::state() const
 {
     QAccessible::State state = QAccessibleWidget::state();
@@ -41,7 +46,7 @@ void TAccessibleText::setText(QAccessible::Text kind, const QString &text)
         QAccessibleWidget::setText(kind, text);
         return;
     }
-    if (!Edit()->isReadOnly())
+    if (TakesEdits())
         Edit()->setPlainText(text);
 }
 
@@ -244,16 +249,20 @@ void TAccessibleText::scrollToSubstring(int, int)
 
 void TAccessibleText::deleteText(int startOffset, int endOffset)
 {
-    CursorFor(startOffset, endOffset).removeSelectedText();
+    if (TakesEdits())
+        CursorFor(startOffset, endOffset).removeSelectedText();
 }
 
 void TAccessibleText::insertText(int offset, const QString &text)
 {
-    CursorFor(offset, offset).insertText(text);
+    if (TakesEdits())
+        CursorFor(offset, offset).insertText(text);
 }
 
 void TAccessibleText::replaceText(int startOffset, int endOffset, const QString &text)
 {
+    if (!TakesEdits())
+        return;
     QTextCursor cursor = CursorFor(startOffset, endOffset);
     cursor.removeSelectedText();
     cursor.insertText(text);

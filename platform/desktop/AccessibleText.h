@@ -5,8 +5,9 @@
 // which warns and answers with whatever its cursor held; here every offset
 // is checked against the text as it is now. Otherwise it answers as Qt's
 // does, but that places on screen come from the control's own caret
-// geometry (Qt's plain text layout finds no offset at a point) and the
-// attributes name the font the text is shown in.
+// geometry (Qt's plain text layout finds no offset at a point), the
+// attributes name the font the text is shown in, and a read-only control
+// takes no edits (Qt's interface edits its document all the same).
 #pragma once
 
 #include <QAccessibleWidget>
@@ -54,15 +55,19 @@ public:
     int offsetAtPoint(const QPoint &point) const override;
     void scrollToSubstring(int startIndex, int endIndex) override;
 
-    // Edits, at offsets brought into the text. They reach the document even
-    // in a read-only control, as with Qt's interface; the control decides
-    // what becomes of them.
+    // Edits, at offsets brought into the text, where the control takes them;
+    // a refused edit leaves the text, the caret, the scroll position and the
+    // undo history as they were.
     void deleteText(int startOffset, int endOffset) override;
     void insertText(int offset, const QString &text) override;
     void replaceText(int startOffset, int endOffset, const QString &text) override;
 
-private:
+protected:
     QPlainTextEdit *Edit() const;
+    // Whether an edit from a screen reader reaches the text now: unless read-only.
+    virtual bool TakesEdits() const;
+
+private:
     int InText(int offset) const;
     bool IsInText(int offset) const;
     QTextCursor CursorFor(int startOffset, int endOffset) const;

@@ -33,7 +33,7 @@ bool IsInputForBlockedWindow(const QObject *receiver, const QEvent *event)
 {
     if (!receiver->isWidgetType())
         return false;
-    if (!IsActingInput(event) && event->type() != QEvent::ContextMenu)
+    if (!IsActingInput(event) && event->type() != QEvent::ContextMenu && event->type() != QEvent::InputMethod)
         return false;
     return IsBlockedByModalWindow(static_cast<const QWidget *>(receiver));
 }

@@ -11,6 +11,7 @@ class QWidget;
 // that the modal window does not own.
 bool IsBlockedByModalWindow(const QWidget *widget);
 
-// True for input that acts (keys, mouse buttons, the wheel, touch) and for
-// context menus, when they are meant for a control of a blocked window.
+// True for input that acts (keys, mouse buttons, the wheel, touch), for
+// context menus and for text that an input method commits, when they are meant
+// for a control of a blocked window.
 bool IsInputForBlockedWindow(const QObject *receiver, const QEvent *event);

@@ -1,8 +1,11 @@
 #include "widgets/AccessibleControls.h"
 
 #include "desktop/Accessibility.h"
+#include "desktop/AccessibleLineEdit.h"
 #include "desktop/AccessibleText.h"
+#include "kernel/Modality.h"
 #include "widgets/Controls.h"
+#include "widgets/Edit.h"
 #include "widgets/Form.h"
 #include "widgets/Memo.h"
 
@@ -10,6 +13,21 @@
 #include <QAccessibleWidget>
 
 namespace {
+
+// A text in a window that a modal window blocks takes no edits from a screen
+// reader either: input from the window system and events sent to a control
+// are stopped before they arrive, a screen reader's edits here.
+template <class TTextInterface>
+class TUnlessBlocked : public TTextInterface {
+public:
+    using TTextInterface::TTextInterface;
+
+protected:
+    bool TakesEdits() const override
+    {
+        return TTextInterface::TakesEdits() && !IsBlockedByModalWindow(this->widget());
+    }
+};
 
 // Asked by Qt for each class of a widget, from its own up to QObject; the
 // first answer counts.
@@ -31,7 +49,9 @@ QAccessibleInterface *AccessibleControl(const QString &className, QObject *objec
         return AccessibleCaption(static_cast<QLabel *>(widget));
     // A list's text, with offsets checked against the text as it is now.
     if (is(TMemo::staticMetaObject))
-        return new TAccessibleText(static_cast<QPlainTextEdit *>(widget));
+        return new TUnlessBlocked<TAccessibleText>(static_cast<QPlainTextEdit *>(widget));
+    if (is(TEdit::staticMetaObject))
+        return new TUnlessBlocked<TAccessibleLineEdit>(static_cast<QLineEdit *>(widget));
     return nullptr;
 }
 

@@ -2,7 +2,6 @@
 
 #include "desktop/WindowSystem.h"
 #include "kernel/Application.h"
-#include "kernel/Modality.h"
 #include "widgets/Form.h"
 #include "widgets/Keys.h"
 
@@ -77,14 +76,6 @@ TEdit::TEdit(QWidget *parent)
     : QLineEdit(parent)
 {
     connect(this, &QLineEdit::textChanged, this, [this] {
-        // An edit can come without input (the accessibility interface's text
-        // edits); a window that a modal window blocks keeps its text.
-        if (IsBlockedByModalWindow(this)) {
-            const QSignalBlocker unchanged(this);
-            setText(FAcceptedText);
-            return;
-        }
-        FAcceptedText = text();
         if (Application())
             Application()->RunHandler([this] { Change(); });
         else

@@ -50,6 +50,4 @@ private:
     void InsertCharacter(QChar key);
 
     bool FDesignMode = false;
-    // The text after the last change that was let through.
-    QString FAcceptedText;
 };

@@ -29,7 +29,6 @@ public:
     // windows take no input meanwhile. Returns mrNone at once while the window
     // already shows modally, and mrCancel once the program is ending.
     int ShowModal();
-    bool IsShowingModal() const { return FModalLoop != nullptr; }
     int ModalResult() const { return FModalResult; }
 
     // The close operation: ends a modal showing, ends the program for the

@@ -1,12 +1,10 @@
 #include "widgets/Memo.h"
 
 #include "desktop/FocusFrame.h"
-#include "kernel/Modality.h"
 #include "widgets/Keys.h"
 
 #include <QKeyEvent>
 #include <QPainter>
-#include <QScopedValueRollback>
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -15,76 +13,38 @@ TMemo::TMemo(QWidget *parent)
 {
     // Tab moves the focus on, as in every other control of a form.
     setTabChangesFocus(true);
-    connect(document(), &QTextDocument::contentsChanged, this, &TMemo::AcceptOrUndoChange);
-}
-
-void TMemo::AcceptOrUndoChange()
-{
-    // The program's own lines are let through as they are written.
-    if (FWriting)
-        return;
-    // The raw text keeps what the plain text would change, such as no-break spaces.
-    if (!isReadOnly() && !IsBlockedByModalWindow(this)) {
-        FAcceptedText = document()->toRawText();
-        return;
-    }
-    // Undone once the edit is over: replacing the text while the edit still
-    // works on the document would pull the document from under it.
-    QMetaObject::invokeMethod(this, [this] { UndoRefusedEdit(); }, Qt::QueuedConnection);
-}
-
-void TMemo::UndoRefusedEdit()
-{
-    if (document()->toRawText() == FAcceptedText)
-        return;
-    ReplaceText(FAcceptedText);
-    // As after the text was set anew: the caret at the start.
-    moveCursor(QTextCursor::Start);
 }
 
 void TMemo::ClearLines()
-{
-    // Keeps its memory: the next lines are about as long as the last.
-    FAcceptedText.truncate(0);
-    ReplaceText(QString());
-}
-
-void TMemo::ReplaceText(const QString &text)
 {
     // Through a cursor, not clear() or setPlainText(): the change that
     // screen readers are told of is then the text that was there, where
     // clearing the document tells of one character more than the text
     // holds (the separator after its last line). Out of the undo history,
     // as with those.
-    const QScopedValueRollback<bool> writing(FWriting, true);
     const bool undoRedo = document()->isUndoRedoEnabled();
     document()->setUndoRedoEnabled(false);
     QTextCursor all(document());
     all.select(QTextCursor::Document);
     all.removeSelectedText();
-    all.insertText(text);
     document()->setUndoRedoEnabled(undoRedo);
 }
 
 void TMemo::BeginUpdate()
 {
     Q_ASSERT(FWriter.isNull());
-    // A refused edit still waiting to be undone goes before the lines come.
-    UndoRefusedEdit();
     // The lines are the program's output, no edit of the user's: undo must
     // not take them away. Unrecorded, and the undo history before them goes.
     document()->setUndoRedoEnabled(false);
     // Inserting at the document's end keeps the user's caret and scroll position.
     FWriter = QTextCursor(document());
     FWriter.movePosition(QTextCursor::End);
-    FWriting = true;
     FWriter.beginEditBlock();
 }
 
 void TMemo::EndUpdate()
 {
     FWriter.endEditBlock();
-    FWriting = false;
     FWriter = QTextCursor();
     document()->setUndoRedoEnabled(true);
 }
@@ -94,14 +54,9 @@ void TMemo::AppendLine(const QString &line)
     const bool ownUpdate = FWriter.isNull();
     if (ownUpdate)
         BeginUpdate();
-    // The accepted text grows with the document, in its raw form: copying
-    // the whole text at each update would cost more than writing it.
-    if (!document()->isEmpty()) {
+    if (!document()->isEmpty())
         FWriter.insertBlock();
-        FAcceptedText += QChar::ParagraphSeparator;
-    }
     FWriter.insertText(line);
-    FAcceptedText += line;
     if (ownUpdate)
         EndUpdate();
 }

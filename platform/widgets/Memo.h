@@ -1,7 +1,5 @@
 // A multi-line text control holding a list of lines. Its frame takes the
-// focus colour while it has the keyboard focus. An edit can come without
-// input (an accessibility client's text edits): a read-only memo, and a memo
-// in a window that a modal window blocks, undo it as soon as the edit is over.
+// focus colour while it has the keyboard focus.
 #pragma once
 
 #include <QPlainTextEdit>
@@ -31,17 +29,6 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    // Takes a change of the text, or, where the memo takes no edits now, has
-    // it undone (UndoRefusedEdit) once the edit is over.
-    void AcceptOrUndoChange();
-    void UndoRefusedEdit();
-    // Puts `text` in place of the whole text, leaving no undo history.
-    void ReplaceText(const QString &text);
-
     // Writes the lines at the document's end while an update is open.
     QTextCursor FWriter;
-    // The text after the last change that was let through.
-    QString FAcceptedText;
-    // While the program writes its lines, every change is let through.
-    bool FWriting = false;
 };

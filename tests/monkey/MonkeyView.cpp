@@ -3,6 +3,7 @@
 #include "BoxView.h"
 #include "MonkeyTargets.h"
 #include "ProgramKit.h"
+#include "TestSupport.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -105,7 +106,7 @@ TObservedState TProgramView::Observe(int beeps) const
             state.BoxHasErrorIcon = box.HasIcon;
             state.BoxFaults = BoxFaults(modal);
         }
-    } else if (Form2->IsShowingModal()) {
+    } else if (IsShowingModal(*Form2)) {
         state.Top = TTop::Help;
     }
     const QWidget *active = QApplication::activeWindow();
@@ -116,7 +117,7 @@ TObservedState TProgramView::Observe(int beeps) const
                                            : QString::fromLatin1(active->metaObject()->className());
     state.MainShown = Form1->isVisible() && !Form1->isMinimized();
     state.HelpVisible = Form2->isVisible();
-    state.HelpModal = Form2->IsShowingModal();
+    state.HelpModal = IsShowingModal(*Form2);
 
     TIntEdit *field = kit::ModulusField();
     state.FieldText = field->Text();

@@ -1,10 +1,12 @@
-// A memo's text as screen readers read and edit it through its accessibility
-// interface, at offsets from before a refill with a shorter text: a screen
-// reader asks in several calls, and the program may refill a list between
-// them. Each offset gets an answer from the text as it is now, without a Qt
-// warning (the suite fails on any).
+// A memo's and an edit's text as screen readers read and edit it through the
+// accessibility interface, at offsets from before a refill with a shorter
+// text: a screen reader asks in several calls, and the program may refill a
+// list or the field between them. Each offset gets an answer from the text as
+// it is now, without a Qt warning (the suite fails on any). A read-only text
+// takes no edit.
 #include "TestSupport.h"
 
+#include "widgets/Edit.h"
 #include "widgets/Memo.h"
 
 #include <QAccessible>
@@ -39,6 +41,29 @@ struct TRefilledMemo {
 
 enum class TAsk { At, Before, After };
 
+// Acts on `widget` through its accessibility interface as a screen reader
+// would: "caret", "selection", "insert", "delete" or "replace", from `start`
+// to `end`.
+void ActAccessibly(QWidget *widget, const QString &act, int start, int end)
+{
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+    QAccessibleTextInterface *text = accessible->textInterface();
+    QAccessibleEditableTextInterface *editable = accessible->editableTextInterface();
+    QVERIFY(text && editable);
+    if (act == QLatin1String("caret"))
+        text->setCursorPosition(end);
+    else if (act == QLatin1String("selection"))
+        text->setSelection(0, start, end);
+    else if (act == QLatin1String("set"))
+        accessible->setText(QAccessible::Value, QStringLiteral("(3)"));
+    else if (act == QLatin1String("insert"))
+        editable->insertText(end, QStringLiteral("(3)"));
+    else if (act == QLatin1String("delete"))
+        editable->deleteText(start, end);
+    else
+        editable->replaceText(start, end, QStringLiteral("(3)"));
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(TAsk)
@@ -55,6 +80,11 @@ private slots:
     void characterAtAnOldOffset_hasNoPlaceAndNoAttributes();
     void editAtAnOldOffset_landsInTheText_data();
     void editAtAnOldOffset_landsInTheText();
+    void fieldEditAtAnOldOffset_landsInTheText_data();
+    void fieldEditAtAnOldOffset_landsInTheText();
+    void fieldUnitAtAnOldOffset_isNone();
+    void readOnlyText_takesNoEdit_data();
+    void readOnlyText_takesNoEdit();
 };
 
 void TAccessibleTextTest::textUpToAnOldOffset_isTheTextAsItIsNow_data()
@@ -179,25 +209,101 @@ void TAccessibleTextTest::editAtAnOldOffset_landsInTheText()
     QFETCH(int, expectedStart);
     QFETCH(int, expectedEnd);
     TRefilledMemo refilled;
-    QAccessibleTextInterface *text = refilled.Text();
-    QAccessibleEditableTextInterface *editable = refilled.Editable();
-    QVERIFY(editable);
 
-    if (edit == QLatin1String("caret"))
-        text->setCursorPosition(OldEnd);
-    else if (edit == QLatin1String("selection"))
-        text->setSelection(0, 4, OldEnd);
-    else if (edit == QLatin1String("insert"))
-        editable->insertText(OldEnd, QStringLiteral("(3)"));
-    else if (edit == QLatin1String("delete"))
-        editable->deleteText(4, OldEnd);
-    else
-        editable->replaceText(4, OldEnd, QStringLiteral("(3)"));
+    ActAccessibly(&refilled.Memo, edit, 4, OldEnd);
 
     QCOMPARE(refilled.Memo.toPlainText(), expectedText);
     QTextCursor caret = refilled.Memo.textCursor();
     QCOMPARE(caret.selectionStart(), expectedStart);
     QCOMPARE(caret.selectionEnd(), expectedEnd);
+}
+
+void TAccessibleTextTest::fieldEditAtAnOldOffset_landsInTheText_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("expectedText");
+    QTest::addColumn<int>("expectedStart");
+    QTest::addColumn<int>("expectedEnd");
+
+    // The field read "12345" and now reads "21"; an edit sets the whole
+    // text, which leaves the caret at its end.
+    QTest::newRow("caret") << "caret" << "21" << 2 << 2;
+    QTest::newRow("selection") << "selection" << "21" << 1 << 2;
+    QTest::newRow("insertion") << "insert" << "21(3)" << 5 << 5;
+    QTest::newRow("deletion") << "delete" << "2" << 1 << 1;
+    QTest::newRow("replacement") << "replace" << "2(3)" << 4 << 4;
+}
+
+void TAccessibleTextTest::fieldEditAtAnOldOffset_landsInTheText()
+{
+    QFETCH(QString, edit);
+    QFETCH(QString, expectedText);
+    QFETCH(int, expectedStart);
+    QFETCH(int, expectedEnd);
+    TEdit field;
+    field.SetText(QStringLiteral("12345"));
+    field.SetText(QStringLiteral("21"));
+
+    ActAccessibly(&field, edit, 1, 5);
+
+    QCOMPARE(field.Text(), expectedText);
+    const int start = field.hasSelectedText() ? field.selectionStart() : field.cursorPosition();
+    const int end = field.hasSelectedText() ? field.selectionEnd() : field.cursorPosition();
+    QCOMPARE(start, expectedStart);
+    QCOMPARE(end, expectedEnd);
+}
+
+void TAccessibleTextTest::fieldUnitAtAnOldOffset_isNone()
+{
+    TEdit field;
+    field.SetText(QStringLiteral("21"));
+    QAccessibleTextInterface *text = QAccessible::queryAccessibleInterface(&field)->textInterface();
+    QVERIFY(text);
+
+    QCOMPARE(text->characterCount(), 2);
+    QCOMPARE(text->text(0, 5), QStringLiteral("21"));
+    QCOMPARE(text->text(-2, 1), QStringLiteral("2"));
+    int start = 0;
+    int end = 0;
+    QCOMPARE(text->textAtOffset(5, QAccessible::CharBoundary, &start, &end), QString());
+    QCOMPARE(start, -1);
+    QCOMPARE(end, -1);
+    QCOMPARE(text->characterRect(5), QRect());
+    // The word at the caret (-2).
+    field.setCursorPosition(1);
+    QCOMPARE(text->textAtOffset(-2, QAccessible::WordBoundary, &start, &end), QStringLiteral("21"));
+    QCOMPARE(start, 0);
+    QCOMPARE(end, 2);
+}
+
+void TAccessibleTextTest::readOnlyText_takesNoEdit_data()
+{
+    QTest::addColumn<bool>("memo");
+    QTest::addColumn<QString>("edit");
+    for (const char *edit : {"set", "insert", "delete", "replace"}) {
+        QTest::addRow("memo, %s", edit) << true << QString::fromLatin1(edit);
+        QTest::addRow("edit, %s", edit) << false << QString::fromLatin1(edit);
+    }
+}
+
+void TAccessibleTextTest::readOnlyText_takesNoEdit()
+{
+    QFETCH(bool, memo);
+    QFETCH(QString, edit);
+    TMemo list;
+    list.AppendLine(QStringLiteral("(1)"));
+    list.AppendLine(QStringLiteral("(2, 4)"));
+    TEdit field;
+    field.SetText(QStringLiteral("21"));
+    QWidget *text = memo ? static_cast<QWidget *>(&list) : &field;
+    list.setReadOnly(true);
+    field.setReadOnly(true);
+
+    ActAccessibly(text, edit, 1, 2);
+
+    QCOMPARE(list.Lines(), (QStringList{"(1)", "(2, 4)"}));
+    QCOMPARE(field.Text(), QStringLiteral("21"));
+    QVERIFY(QAccessible::queryAccessibleInterface(text)->state().readOnly);
 }
 
 RUNDAL_TEST_MAIN(TAccessibleTextTest)

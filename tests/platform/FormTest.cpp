@@ -83,7 +83,7 @@ struct TModalWindow {
     {
         QTimer::singleShot(0, &Form, whileShowing);
         QTimer::singleShot(5000, &Form, [this] {
-            if (Form.IsShowingModal()) {
+            if (IsShowingModal(Form)) {
                 TimedOut = true;
                 Form.close();
             }
@@ -336,7 +336,7 @@ void TFormTest::showModal_endsWithCancel()
     for (int showing = 1; showing <= 2; ++showing) {
         bool wasModal = false;
         const int result = modal.ShowModalWhile([&] {
-            wasModal = modal.Form.IsShowingModal() && modal.Form.isVisible() &&
+            wasModal = IsShowingModal(modal.Form) &&
                        QApplication::activeModalWidget() == &modal.Form;
             if (byButton)
                 QTest::mouseClick(modal.CloseButton, Qt::LeftButton);
@@ -349,7 +349,7 @@ void TFormTest::showModal_endsWithCancel()
         QCOMPARE(result, mrCancel);
         QCOMPARE(modal.Form.ModalResult(), mrCancel);
         QVERIFY(!modal.Form.isVisible());
-        QVERIFY(!modal.Form.IsShowingModal());
+        QVERIFY(!IsShowingModal(modal.Form));
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
     }
 }
@@ -388,7 +388,7 @@ void TFormTest::showModal_escapeDoesNotClose()
         QTest::keyClick(modal.Edit, Qt::Key_Escape);
         QTest::keyClick(modal.CloseButton, Qt::Key_Escape);
         QCoreApplication::processEvents();
-        stillShowing = modal.Form.IsShowingModal() && modal.Form.isVisible();
+        stillShowing = IsShowingModal(modal.Form);
         modal.Form.Close();
     });
     QVERIFY(stillShowing);
@@ -403,7 +403,7 @@ void TFormTest::showModal_whileShowingModally_returnsAtOnce()
     const int result = modal.ShowModalWhile([&] {
         // A second loop would return only when the window closes, after the time-out.
         secondResult = modal.Form.ShowModal();
-        stillShowing = modal.Form.IsShowingModal() && modal.Form.isVisible() &&
+        stillShowing = IsShowingModal(modal.Form) &&
                        QApplication::activeModalWidget() == &modal.Form;
         modal.Form.Close();
     });

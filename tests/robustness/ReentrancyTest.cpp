@@ -82,7 +82,7 @@ void TReentrancyTest::inputWaitingDuringRun()
     TLists listsWhenHelpShown;
     QTimer helpCloser;
     QObject::connect(&helpCloser, &QTimer::timeout, [&] {
-        if (!Form2->IsShowingModal())
+        if (!IsShowingModal(*Form2))
             return;
         ++helpShown;
         listsWhenHelpShown = ListsShown();

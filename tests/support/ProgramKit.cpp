@@ -116,13 +116,13 @@ void WhenWindowShows(TForm *window, const std::function<void()> &act)
     QObject::connect(poll, &QTimer::timeout, poll, [poll, watched, act, giveUp = QDeadlineTimer(WaitDeadline)] {
         if (!watched)
             return;
-        const bool ready = watched->IsShowingModal() && watched->isActiveWindow();
+        const bool ready = IsShowingModal(*watched) && watched->isActiveWindow();
         if (!ready && !giveUp.hasExpired())
             return;
         poll->stop();
         TWidgetSuite::Acted(poll);
         act();
-        if (watched && watched->IsShowingModal() && watched->ModalResult() == mrNone)
+        if (watched && IsShowingModal(*watched))
             watched->close();
     });
     poll->start();

@@ -3,6 +3,7 @@
 #include "dialogs/AccessibleDialogs.h"
 #include "dialogs/ScreenAlerts.h"
 #include "widgets/AccessibleControls.h"
+#include "widgets/Form.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -37,6 +38,11 @@ private:
 void UseScreenAlerts()
 {
     Application()->SetAlerts(std::make_unique<TScreenAlerts>());
+}
+
+bool IsShowingModal(const TForm &form)
+{
+    return form.isVisible() && form.isModal() && form.ModalResult() == mrNone;
 }
 
 void CompleteApplication()

@@ -15,6 +15,8 @@
 #include <functional>
 #include <memory>
 
+class TForm;
+
 // Takes the place of the real boxes and the beep while it lives; every box
 // counts as closed with "OK" at once. Whatever was in place before comes back
 // at its end. The application holds a stand-in that hands every box and beep
@@ -57,6 +59,10 @@ void UseScreenAlerts();
 // Gives the application object all that the program's entry gives it: the
 // real boxes and beep, and what screen readers learn of the controls.
 void CompleteApplication();
+
+// True while `form` shows modally (TForm::ShowModal), from its showing until
+// it is closed: it shows, as a modal window, and has no modal result yet.
+bool IsShowingModal(const TForm &form);
 
 // How long a test waits for a box or a window that it expects.
 inline constexpr std::chrono::milliseconds WaitDeadline{5000};

@@ -191,7 +191,7 @@ private slots:
             QTest::keyClick(HelpText(), Qt::Key_Tab);
             QTest::keyClick(CloseHelpButton(), Qt::Key_Escape);
             QTest::qWait(20);
-            stillShownAfterEscape = Form2->IsShowingModal() && Form2->isVisible();
+            stillShownAfterEscape = IsShowingModal(*Form2);
             QTest::mouseClick(CloseHelpButton(), Qt::LeftButton);
         });
         ClickHelpButton();

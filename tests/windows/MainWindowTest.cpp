@@ -343,7 +343,7 @@ private slots:
         QTimer closeHelp;
         closeHelp.setSingleShot(true);
         connect(&closeHelp, &QTimer::timeout, Form2, [&helpShown] {
-            helpShown = Form2->IsShowingModal();
+            helpShown = IsShowingModal(*Form2);
             if (helpShown)
                 Form2->Close();
         });
