@@ -6,6 +6,7 @@
 #   release_root_make RELEASE TARGET   a copy of the release's base in TARGET
 #   release_root_mount TARGET          /proc, /sys, /dev, /run and the apt cache
 #   release_root_remove TARGET         ends what runs inside, unmounts, removes
+#   release_root_apt TARGET COMMAND…   runs apt inside, in turn with the other roots
 # The base system is kept in /var/cache/rundal/roots/<release> (about 200 MB),
 # so that only the first root of a release downloads it; the packages apt
 # installs inside are kept in /var/cache/rundal/apt/<release>.
@@ -107,6 +108,16 @@ release_root_mount() { # TARGET
     mount --bind "$release_root_cache/apt/$release" "$target/var/cache/apt/archives"
     release_root_mounts+=("$target/var/cache/apt/archives")
     mkdir -p "$target/var/cache/apt/archives/partial"
+}
+
+# Roots of one release share its package cache, and apt gives up at once
+# when another apt holds that cache's lock; so the roots' installs take turns
+# (nested roots see the same cache folder, and so the same turn).
+release_root_apt() { # TARGET COMMAND…
+    local target=$1 release
+    shift
+    release=$(. "$target/etc/os-release" && echo "$VERSION_CODENAME")
+    flock --wait 1200 "$release_root_cache/apt/$release.turn" chroot "$target" "$@"
 }
 
 release_root_remove() { # TARGET [keep]

@@ -40,13 +40,15 @@ mount --bind /tmp/.X11-unix "$target/tmp/.X11-unix"
 release_root_mounts+=("$target/tmp/.X11-unix")
 
 # The test's mark goes in with it, so that nothing started inside outlives it.
-inside=(chroot "$target" /usr/bin/env -i HOME=/root LANG=C.UTF-8 DEBIAN_FRONTEND=noninteractive
+environment=(/usr/bin/env -i HOME=/root LANG=C.UTF-8 DEBIAN_FRONTEND=noninteractive
     RUNDAL_TEST_MARK="${RUNDAL_TEST_MARK:-}"
     PATH=/usr/sbin:/usr/bin:/sbin:/bin)
+inside=(chroot "$target" "${environment[@]}")
 cp "$deb" "$target/root/"
 {
     "${inside[@]}" apt-get update -q -o DPkg::Lock::Timeout=600 &&
-        "${inside[@]}" apt-get install -y -q --no-install-recommends "/root/$(basename "$deb")"
+        release_root_apt "$target" "${environment[@]}" \
+            apt-get install -y -q --no-install-recommends "/root/$(basename "$deb")"
 } >"$WORK/install.log" 2>&1 || { tail -n 30 "$WORK/install.log"; fail "the package did not install"; }
 grep -E '^[0-9]+ upgraded, [0-9]+ newly installed' "$WORK/install.log"
 
@@ -73,7 +75,7 @@ click_control "$main" Form1.BtnClose
 expect_exit_code 0
 
 # Removed, the package leaves none of its files behind.
-"${inside[@]}" apt-get purge -y -q rundal >"$WORK/remove.log" 2>&1 || { tail -n 20 "$WORK/remove.log"; fail "the package did not go"; }
+release_root_apt "$target" "${environment[@]}" apt-get purge -y -q rundal >"$WORK/remove.log" 2>&1 || { tail -n 20 "$WORK/remove.log"; fail "the package did not go"; }
 left=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print substr($6, 2) }' |
     while read -r file; do [ ! -e "$target$file" ] || echo "$file"; done)
 [ -z "$left" ] || fail "the removed package left files behind: $left"
