@@ -1,6 +1,7 @@
 #include "kernel/Alerts.h"
 
 #include "kernel/Application.h"
+#include "kernel/BoxCaptions.h"
 
 void ShowMessage(const QString &text)
 {
@@ -9,7 +10,7 @@ void ShowMessage(const QString &text)
 
 void ShowErrorBox(const QString &text)
 {
-    Application()->Alerts().ShowMessage({TMessageKind::mkError, QStringLiteral("Fehler"), text});
+    Application()->Alerts().ShowMessage({TMessageKind::mkError, QString::fromUtf8(ErrorBoxCaption), text});
 }
 
 void MessageBeep(unsigned /*type*/)

@@ -6,7 +6,7 @@
 
 // The plain message box, captioned with the program title.
 void ShowMessage(const QString &text);
-// The error box, captioned "Fehler".
+// The error box, captioned ErrorBoxCaption.
 void ShowErrorBox(const QString &text);
 // The system's default alert; the type is accepted for the familiar call
 // MessageBeep(0), and every type sounds the same.

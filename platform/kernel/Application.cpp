@@ -2,6 +2,7 @@
 
 #include "desktop/PixelScaling.h"
 #include "desktop/XpmPictures.h"
+#include "kernel/BoxCaptions.h"
 #include "kernel/ErrorTexts.h"
 #include "kernel/Modality.h"
 #include "kernel/ProgramTitle.h"
@@ -112,6 +113,6 @@ int TApplication::ShowStartupFailure(const std::exception_ptr &error)
     const TErrorDescription description = DescribeError(error);
     const QString text = StartupFailureText(description.TypeName, ProgramFileName(),
                                             description.Address, description.Message);
-    Alerts().ShowMessage({TMessageKind::mkStartupFailure, QStringLiteral("Anwendungsfehler"), text});
+    Alerts().ShowMessage({TMessageKind::mkStartupFailure, QString::fromUtf8(StartupFailureCaption), text});
     return ExitCodeStartupFailure;
 }

@@ -1,11 +1,11 @@
-// The texts of the boxes that a press of "Zyklen erstellen" may show, for the
-// tests that meet them along the way, taken from the product where it keeps
-// them. The tests that own a text (those of the command and of the field)
-// spell it out instead.
+// The texts of the boxes that the tests meet along the way, taken from the
+// product where it keeps them. The tests that own a text (those of the
+// command, of the field and of the boxes) spell it out instead.
 #pragma once
 
 #include "CycleCommand.h"
 #include "IntegerText.h" // InvalidIntegerTextMessage
+#include "kernel/BoxCaptions.h"
 
 #include <QString>
 
@@ -13,7 +13,7 @@ namespace kit {
 
 inline QString NoticeNotPositive() { return QString::fromUtf8(rundal::NoticeModulusNotPositive); }
 inline QString NoticeTooLarge() { return QString::fromUtf8(rundal::NoticeModulusTooLarge); }
-// The caption of the field's error box, which the box's own test spells out.
-inline const QString ErrorCaption = QStringLiteral("Fehler");
+inline const QString ErrorCaption = QString::fromUtf8(ErrorBoxCaption);
+inline const QString StartupFailureBoxCaption = QString::fromUtf8(StartupFailureCaption);
 
 } // namespace kit

@@ -1,11 +1,15 @@
 // Prints one of the texts the program shows, for the real-window scripts,
 // which cannot include the product's constants:
 //   rundal_program_texts notice-not-positive
+//   rundal_program_texts error-caption
+//   rundal_program_texts startup-failure-caption
+//   rundal_program_texts program-title FILE_NAME   (of the program so named)
 //   rundal_program_texts invalid-integer TEXT
 //   rundal_program_texts cycle-list N      (the two lists after a run for N,
 //   rundal_program_texts statistics-list N  one line each)
 #include "CycleReportFor.h"
 #include "ProgramTexts.h"
+#include "kernel/ProgramTitle.h"
 
 #include <QString>
 #include <QStringList>
@@ -38,6 +42,10 @@ int main(int argc, char *argv[])
         text = kit::NoticeTooLarge();
     else if (argc == 2 && std::strcmp(name, "error-caption") == 0)
         text = kit::ErrorCaption;
+    else if (argc == 2 && std::strcmp(name, "startup-failure-caption") == 0)
+        text = kit::StartupFailureBoxCaption;
+    else if (argc == 3 && std::strcmp(name, "program-title") == 0)
+        text = TitleFromFileName(QString::fromLocal8Bit(argv[2]));
     else if (argc == 3 && std::strcmp(name, "invalid-integer") == 0)
         text = InvalidIntegerTextMessage(QString::fromLocal8Bit(argv[2]));
     else if (argc == 3 && std::strcmp(name, "cycle-list") == 0)
@@ -46,6 +54,7 @@ int main(int argc, char *argv[])
         text = Lines(kit::CycleReportFor(std::atoi(argv[2])).StatisticsLines);
     else {
         std::fprintf(stderr, "usage: %s notice-not-positive | notice-too-large | error-caption"
+                             " | startup-failure-caption | program-title FILE_NAME"
                              " | invalid-integer TEXT | cycle-list N | statistics-list N\n", argv[0]);
         return 2;
     }

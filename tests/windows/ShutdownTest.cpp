@@ -4,6 +4,7 @@
 #include "BrokenForm.h"
 #include "kernel/SessionEnd.h"
 #include "ProgramKit.h"
+#include "ProgramTexts.h"
 #include "TestSupport.h"
 
 #include <QFileInfo>
@@ -179,7 +180,7 @@ private slots:
         QCOMPARE(alerts.Messages.size(), 1);
         const TMessage &box = alerts.Messages[0];
         QCOMPARE(box.Kind, TMessageKind::mkStartupFailure);
-        QCOMPARE(box.Caption, QStringLiteral("Anwendungsfehler"));
+        QCOMPARE(box.Caption, kit::StartupFailureBoxCaption);
         const QString module = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
         QVERIFY2(box.Text.startsWith(QStringLiteral("Exception std::runtime_error im Modul ") + module + " bei "),
                  qPrintable(box.Text));
