@@ -49,15 +49,14 @@ QString TypedText(const QKeyEvent *event)
 {
     if (IsEditingCommand(event))
         return {};
+    if (IsEnterKey(event))
+        return QString(QChar(CarriageReturn));
     switch (event->key()) {
     case Qt::Key_Backspace:
         // Ctrl+Backspace deletes a word: an editing command of its own.
         if (event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))
             return {};
         return QString(BackspaceCharacter);
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return QString(QChar(CarriageReturn));
     case Qt::Key_Escape:
         return QString(QChar(Escape));
     case Qt::Key_Tab:
