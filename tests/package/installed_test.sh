@@ -56,10 +56,11 @@ start_x_server
 start_window_manager
 # chroot and env hand their process on to the program.
 start_program "${inside[@]}" DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb /usr/bin/rundal
-main=$(wait_for_window "Modulo-Potenz-Zyklen")
+main=$(wait_for_window "$MAIN_TITLE")
 click_control "$main" Form1.IntEdit1
 xdotool key --delay 50 ctrl+a 0 Return
-box=$(wait_for_window "rundal")
+notice_caption=$(program_title /usr/bin/rundal)
+box=$(wait_for_window "$notice_caption")
 
 # The font files the program has open by now, the box's among them.
 fonts=$(grep -oE '/[^ ]+\.(ttf|otf|ttc|pfb|pcf\.gz)$' "/proc/$PROGRAM_PID/maps" | sort -u)
@@ -70,7 +71,7 @@ monospace=$(fc-scan --format '%{spacing}\t%{family[0]}\n' $fonts | awk -F'\t' '$
 [ -z "$monospace" ] || fail "the program sets text in the monospace face $monospace"
 
 xdotool key Return
-wait_for_window_gone "rundal"
+wait_for_window_gone "$notice_caption"
 click_control "$main" Form1.BtnClose
 expect_exit_code 0
 

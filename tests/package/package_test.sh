@@ -95,11 +95,11 @@ lintian --fail-on error,warning "$out/rundal_1.0.0_amd64.changes" || fail "linti
 # entry names, and closing it ends the program with exit code 0.
 start_x_server
 start_program "$root/usr/bin/rundal"
-window=$(wait_for_window "Modulo-Potenz-Zyklen")
+window=$(wait_for_window "$MAIN_TITLE")
 window_class=$(xprop -id "$window" WM_CLASS | sed -n 's/.*", "\(.*\)"$/\1/p')
 grep -qx "StartupWMClass=$window_class" "$desktop_entry" ||
     fail "the window class \"$window_class\" is not the desktop entry's StartupWMClass"
-click_in_window "$window" 624 24
+click_control "$window" Form1.BtnClose
 expect_exit_code 0
 
 # On Wayland (a headless weston): the program gives the desktop entry's name as

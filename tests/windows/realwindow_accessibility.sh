@@ -15,8 +15,8 @@ source "$here/realwindow_common.sh"
 start_x_server
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 start_program "$1"
-window=$(wait_for_window "Modulo-Potenz-Zyklen")
-/usr/bin/python3 -B "$here/atspi_tree.py" "$(basename "$1")" ||
+window=$(wait_for_window "$MAIN_TITLE")
+/usr/bin/python3 -B "$here/atspi_tree.py" "$(program_title "$1")" ||
     fail "the accessibility tree"
 
 click_control "$window" Form1.BtnClose

@@ -24,7 +24,7 @@ case $2 in
 esac
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 start_program "$1"
-/usr/bin/python3 -B "$here/atspi_refill_session.py" "$(basename "$1")" ||
+/usr/bin/python3 -B "$here/atspi_refill_session.py" "$(program_title "$1")" ||
     { cat "$WORK/program.err" >&2; fail "the session through the accessibility bus"; }
 
 expect_quiet_end_on_sigterm

@@ -1,9 +1,14 @@
 # Shared by the real-window tests: a private X server, waiting for windows,
 # and clean-up of everything that a test started. Sourced, not run.
+# What the tests find, click and read comes from the product: the windows'
+# titles, the controls' names and places from the forms (ui_form.py), the
+# boxes' captions and texts from the product's constants (program_text).
+# What the kit computes on its own: where on the screen a layout place lies,
+# and the areas that the tests choose inside a control.
 set -euo pipefail
 
 SKIP=77
-for tool in Xvfb xdotool xprop import convert; do
+for tool in Xvfb xdotool xprop import convert python3; do
     command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit $SKIP; }
 done
 
@@ -138,13 +143,30 @@ start_wayland_server() {
     done
 }
 
-# Starts the program in the background with the given arguments.
 # One of the texts the program shows, from its own constants:
 #   program_text notice-not-positive
 program_text() {
     "${RUNDAL_PROGRAM_TEXTS:?named by the test registration}" "$@"
 }
 
+# The title of the program $1, which captions its notice boxes and names it on
+# the accessibility bus; the program takes it from its file name.
+program_title() {
+    program_text program-title "$(basename "$1")"
+}
+
+# A fact of the program's windows from their forms (ui_form.py):
+#   form_fact title Form1
+#   form_fact place Form1.BtnHelp
+KIT_FOLDER=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+form_fact() {
+    python3 -B "$KIT_FOLDER/ui_form.py" "$@"
+}
+# The titles of the main window and the help window.
+MAIN_TITLE=$(form_fact title Form1) || fail "no title of the main window in its form"
+HELP_TITLE=$(form_fact title Form2) || fail "no title of the help window in its form"
+
+# Starts the program in the background with the given arguments.
 start_program() {
     "$@" >"$WORK/program.out" 2>"$WORK/program.err" &
     PROGRAM_PID=$!
@@ -192,30 +214,43 @@ click_in_window() {
     xdotool mousemove --sync $((x + $2)) $((y + $3)) click 1
 }
 
-# Clicks the middle of a control of the program's windows, named as the
-# monkey names it: Form1.IntEdit1, Form1.BtnCreateCycls, Form1.BtnHelp,
-# Form1.BtnClose, or the help window's Form2.Memo1 and Form2.BtnClose. Its
-# place, in layout pixels, is here alone; a negative offset counts from the
-# bottom (the help window's strip of buttons). $QT_SCALE_FACTOR scales it.
+# The place of a control of the program's windows, named as the monkey names
+# it (Form1.IntEdit1, Form2.BtnClose), in window $1 of the running program:
+# "X Y WIDTH HEIGHT" from the window's top-left corner, its layout place
+# scaled by $QT_SCALE_FACTOR. A place that the form counts from the bottom
+# (the help window's strip of buttons) is counted from the window's bottom.
+# Usage: control_in_window WINDOW CONTROL
+control_in_window() {
+    local place x y width height window_height
+    place=$(form_fact place "$2") || fail "no control \"$2\" in the forms"
+    read -r x y width height < <(awk -v s="${QT_SCALE_FACTOR:-1}" -v place="$place" 'BEGIN {
+        split(place, p, " "); r = (p[2] < 0) ? -1 : 1
+        printf "%d %d %d %d\n", p[1] * s + 0.5, r * int(r * p[2] * s + 0.5), p[3] * s + 0.5, p[4] * s + 0.5 }')
+    if [ "$y" -lt 0 ]; then
+        read -r _ _ _ window_height < <(window_area "$1")
+        y=$((window_height + y))
+    fi
+    echo "$x $y $width $height"
+}
+
+# Clicks the middle of a control (control_in_window).
 # Usage: click_control WINDOW CONTROL
 click_control() {
-    local x y width height
-    case $2 in
-        Form1.IntEdit1) x=128 y=22 ;;
-        Form1.BtnCreateCycls) x=276 y=24 ;;
-        Form1.BtnHelp) x=584 y=24 ;;
-        Form1.BtnClose) x=624 y=24 ;;
-        Form2.Memo1) x=200 y=150 ;;
-        Form2.BtnClose) x=272 y=-26 ;;
-        *) fail "no control \"$2\" to click" ;;
-    esac
-    read -r x y < <(awk -v x="$x" -v y="$y" -v s="${QT_SCALE_FACTOR:-1}" \
-        'BEGIN { r = (y < 0) ? -1 : 1; printf "%d %d\n", x * s + 0.5, r * int(r * y * s + 0.5) }')
-    if [ "$y" -lt 0 ]; then
-        read -r _ _ width height < <(window_area "$1")
-        y=$((height + y))
-    fi
-    click_in_window "$1" "$x" "$y"
+    local place x y width height
+    place=$(control_in_window "$1" "$2") || exit 1
+    read -r x y width height <<<"$place"
+    click_in_window "$1" $((x + width / 2)) $((y + height / 2))
+}
+
+# The screen area "WxH+X+Y" that a test chooses inside a control: WIDTH ×
+# HEIGHT screen pixels, LEFT and TOP from the control's top-left corner.
+# Usage: area_in_control WINDOW CONTROL LEFT TOP WIDTH HEIGHT
+area_in_control() {
+    local place wx wy x y
+    place=$(control_in_window "$1" "$2") || exit 1
+    read -r x y _ _ <<<"$place"
+    read -r wx wy < <(window_origin "$1")
+    echo "${5}x${6}+$((wx + x + $3))+$((wy + y + $4))"
 }
 
 # The exact title that the window system holds for window $1 under property $2.
@@ -281,7 +316,7 @@ start_program_under_window_manager() {
     start_x_server "${2:-}"
     start_window_manager
     start_program "$1"
-    MAIN_WINDOW=$(wait_for_window "Modulo-Potenz-Zyklen")
+    MAIN_WINDOW=$(wait_for_window "$MAIN_TITLE")
     xdotool windowactivate --sync "$MAIN_WINDOW"
 }
 

@@ -13,11 +13,10 @@ require_tools openbox xwininfo
 start_program_under_window_manager "$1"
 main=$MAIN_WINDOW
 
-read -r wx wy < <(window_origin "$main")
-cycle_list="480x320+$((wx + 10))+$((wy + 82))"
+cycle_list=$(area_in_control "$main" Form1.Memo1 2 2 480 320)
 # The field's text, where a run's last step selects it all; once the
 # selection shows, the lists the run wrote are painted too.
-field="12x11+$((wx + 91))+$((wy + 17))"
+field=$(area_in_control "$main" Form1.IntEdit1 3 5 12 11)
 field_selected() { region_darker_than "$field" 0.4; }
 field_unselected() { region_lighter_than "$field" 0.4; }
 # Presses Return once the field shows the typed text, waits until the run is
@@ -44,7 +43,7 @@ holds_for 1 "Enter with a modifier on the door button ended the program" program
 xdotool key Tab
 xdotool key --delay 100 $modified_enters
 holds_for 1 "Enter with a modifier on the help button opened the help window" \
-    no_window_titled "Hilfe zu Rundal"
+    no_window_titled "$HELP_TITLE"
 
 # Back round to the modulus field: chords between the digits of 21.
 xdotool key --delay 50 Tab Tab Tab ctrl+a
@@ -59,8 +58,8 @@ xdotool type --delay 50 5
 xdotool key ctrl+h
 xdotool type --delay 50 1
 run_and_keep_list chords.png
-no_window_titled "Fehler" || fail "the field took a chord or an AltGr character: error box"
-no_window_titled "rundal" || fail "the field took a chord or kept the 5 that Ctrl+H took back: notice box"
+no_window_titled "$(program_text error-caption)" || fail "the field took a chord or an AltGr character: error box"
+no_window_titled "$(program_title "$1")" || fail "the field took a chord or kept the 5 that Ctrl+H took back: notice box"
 
 # The same modulus typed plainly gives the same list.
 xdotool key --delay 50 ctrl+a
@@ -69,7 +68,7 @@ run_and_keep_list plain.png
 # And once more through the clipboard: copied, cleared, pasted.
 xdotool key --delay 100 ctrl+a ctrl+c BackSpace ctrl+v
 run_and_keep_list pasted.png
-no_window_titled "Fehler" || fail "Ctrl+C, Ctrl+V did not give 21 back"
+no_window_titled "$(program_text error-caption)" || fail "Ctrl+C, Ctrl+V did not give 21 back"
 
 awk -v d="$(dark_share "$WORK/plain.png" "480x320+0+0")" 'BEGIN { exit !(d > 0.01) }' ||
     fail "the cycle list did not fill for 21"

@@ -40,7 +40,7 @@ for case in word text; do
     xdotool windowactivate --sync "$main"
     click_control "$main" Form1.IntEdit1
     xdotool key --delay 50 ctrl+a ctrl+v Return
-    box=$(wait_for_window "Fehler")
+    box=$(wait_for_window "$(program_text error-caption)")
     wait_for_frame "$box"
     read -r bx by bw bh < <(window_area "$box")
     IFS=', ' read -r left right top bottom < <(xprop -id "$box" _NET_FRAME_EXTENTS | sed 's/^[^=]*= //')
@@ -52,7 +52,7 @@ for case in word text; do
     (( bw <= screen_width / 2 )) || fail "the $case box is $bw pixels wide"
     # OK is the button in the box's bottom right corner, inside the layout's margin.
     click_in_window "$box" $((bw - 31 * scale)) $((bh - 21 * scale))
-    wait_for_window_gone "Fehler"
+    wait_for_window_gone "$(program_text error-caption)"
 done
 
 xdotool windowactivate --sync "$main"

@@ -8,16 +8,16 @@ source "$(dirname "$0")/realwindow_common.sh"
 
 start_x_server
 start_program "$@"
-window=$(wait_for_window "Modulo-Potenz-Zyklen")
+window=$(wait_for_window "$MAIN_TITLE")
 
-[ "$(window_property_text "$window" WM_NAME)" = "Modulo-Potenz-Zyklen" ] ||
+[ "$(window_property_text "$window" WM_NAME)" = "$MAIN_TITLE" ] ||
     fail "WM_NAME is \"$(window_property_text "$window" WM_NAME)\""
-[ "$(window_property_text "$window" _NET_WM_NAME)" = "Modulo-Potenz-Zyklen" ] ||
+[ "$(window_property_text "$window" _NET_WM_NAME)" = "$MAIN_TITLE" ] ||
     fail "_NET_WM_NAME is \"$(window_property_text "$window" _NET_WM_NAME)\""
 
-# The cycle list, inside its frame and scroll bars, relative to the window.
+# The cycle list, inside its frame and scroll bars.
 read -r wx wy < <(window_origin "$window")
-cycle_list="480x320+$((wx + 10))+$((wy + 82))"
+cycle_list=$(area_in_control "$window" Form1.Memo1 2 2 480 320)
 
 region_lighter_than "$cycle_list" 0.005 || fail "the cycle list is not empty at the start"
 
@@ -33,9 +33,9 @@ if [ -n "${RUNDAL_SCREENSHOT_DIR:-}" ]; then
 fi
 
 # Still exactly one window with the exact title, and nothing appended to it.
-[ "$(xdotool search --onlyvisible --name '^Modulo-Potenz-Zyklen$' | wc -l)" = 1 ] ||
+[ "$(xdotool search --onlyvisible --name "^$MAIN_TITLE\$" | wc -l)" = 1 ] ||
     fail "not exactly one main window"
-[ "$(window_property_text "$window" WM_NAME)" = "Modulo-Potenz-Zyklen" ] || fail "title changed"
+[ "$(window_property_text "$window" WM_NAME)" = "$MAIN_TITLE" ] || fail "title changed"
 
 click_control "$window" Form1.BtnClose
 expect_exit_code 0

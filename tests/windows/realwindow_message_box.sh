@@ -31,7 +31,7 @@ main=$MAIN_WINDOW
 
 # A long text of short words, typed into the help text and copied from there.
 click_control "$main" Form1.BtnHelp
-help=$(wait_for_window "Hilfe zu Rundal")
+help=$(wait_for_window "$HELP_TITLE")
 grep -qx _NET_WM_ACTION_MINIMIZE < <(allowed_actions "$help") || fail "the help window lost its minimise box"
 grep -qx _NET_WM_ACTION_MAXIMIZE_HORZ < <(allowed_actions "$help") || fail "the help window lost its maximise box"
 click_control "$help" Form2.Memo1
@@ -39,12 +39,12 @@ xdotool key ctrl+a
 xdotool type --delay 5 "ab cd ef gh ab cd ef gh ab cd ef gh ab cd ef gh ab cd ef gh "
 xdotool key --delay 50 ctrl+a ctrl+c End ctrl+v ctrl+v ctrl+v ctrl+v ctrl+v ctrl+v ctrl+v ctrl+v ctrl+v ctrl+a ctrl+c
 click_control "$help" Form2.BtnClose
-wait_for_window_gone "Hilfe zu Rundal"
+wait_for_window_gone "$HELP_TITLE"
 
 # Pasted into the modulus field and read: the error box.
 click_control "$main" Form1.IntEdit1
 xdotool key --delay 50 ctrl+a ctrl+v Return
-box=$(wait_for_window "Fehler")
+box=$(wait_for_window "$(program_text error-caption)")
 wait_for_frame "$box"
 read -r bx _ bw bh < <(window_area "$box")
 echo "error box: ${bw}x${bh} at x $bx"
@@ -54,19 +54,19 @@ keep_screenshot "wide-error-box.png"
 (( ${bx} + bw / 2 >= 1195 && ${bx} + bw / 2 <= 1205 )) || fail "the error box is not centred: x $bx"
 expect_fixed_dialog "$box" "the error box"
 xdotool key Return
-wait_for_window_gone "Fehler"
+wait_for_window_gone "$(program_text error-caption)"
 
 # A short message: the plain box is no wider than its text.
 click_control "$main" Form1.IntEdit1
 xdotool key --delay 50 ctrl+a 0 Return
-box=$(wait_for_window "rundal")
+box=$(wait_for_window "$(program_title "$1")")
 wait_for_frame "$box"
 read -r _ _ bw _ < <(window_area "$box")
 (( bw < 400 )) || fail "the plain box for a short message is $bw pixels wide"
 keep_screenshot "plain-box.png"
 expect_fixed_dialog "$box" "the plain box"
 xdotool key Return
-wait_for_window_gone "rundal"
+wait_for_window_gone "$(program_title "$1")"
 
 click_control "$main" Form1.BtnClose
 expect_exit_code 0

@@ -9,8 +9,7 @@ require_tools openbox xwininfo
 
 start_program_under_window_manager "$1"
 main=$MAIN_WINDOW
-read -r wx wy < <(window_origin "$main")
-cycle_list="480x320+$((wx + 10))+$((wy + 82))"
+cycle_list=$(area_in_control "$main" Form1.Memo1 2 2 480 320)
 
 # Succeeds when window $1 is stacked topmost and is the active window.
 on_top_and_active() {
@@ -50,24 +49,24 @@ at_area() {
 
 # The help window.
 click_control "$main" Form1.BtnHelp
-help=$(wait_for_window "Hilfe zu Rundal")
+help=$(wait_for_window "$HELP_TITLE")
 minimise_and_restore "$help" help-window
 # Still modal: a click on "Zyklen erstellen" does nothing, now or later.
 click_control "$main" Form1.BtnCreateCycls
-# "Schließen": 200, 8 in the bottom strip of 50 pixels, 145 × 33.
 xdotool windowactivate --sync "$help"
 click_control "$help" Form2.BtnClose
-wait_for_window_gone "Hilfe zu Rundal"
+wait_for_window_gone "$HELP_TITLE"
 holds_for 1 "the main window ran a click that came while the help window showed" \
     region_lighter_than "$cycle_list" 0.005
 
 # A message box: the modulus 0 is refused in a plain box.
 click_control "$main" Form1.IntEdit1
 xdotool key --delay 50 ctrl+a 0 Return
-box=$(wait_for_window "rundal")
+notice_caption=$(program_title "$1")
+box=$(wait_for_window "$notice_caption")
 minimise_and_restore "$box" message-box
 xdotool key Return
-wait_for_window_gone "rundal"
+wait_for_window_gone "$notice_caption"
 
 # The main window takes input again and ends the program.
 click_control "$main" Form1.BtnClose

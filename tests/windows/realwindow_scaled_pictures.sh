@@ -8,16 +8,19 @@ source "$(dirname "$0")/realwindow_common.sh"
 [ $# -eq 3 ] || fail "usage: $0 PROGRAM SCALE PICTURE.xpm"
 program=$1 scale=$2 picture=$3
 
-# Room for the main window at 276,108 with its 651 × 445 pixels, all scaled.
+# Room for the main window at its layout's place and size, both scaled.
 start_x_server 2000x1200x24
 export QT_SCALE_FACTOR=$scale
 start_program "$program"
-window=$(wait_for_window "Modulo-Potenz-Zyklen")
+window=$(wait_for_window "$MAIN_TITLE")
 
-# In screen pixels: the button at 568,8 of 33 × 33, the picture of 16 × 16
-# centred on it, and a strip of the button face at the picture's height.
+# In screen pixels: the button at its place in the layout, the picture
+# (square, as high as the file) centred on it, and a strip of the button face
+# at the picture's height.
 px() { awk -v v="$1" -v s="$scale" 'BEGIN { printf "%d", v * s + 0.5 }'; }
-button_left=$(px 568) button_top=$(px 8) button_size=$(px 33) picture_size=$(px 16)
+read -r button_x button_y button_width _ < <(form_fact place Form1.BtnHelp)
+button_left=$(px "$button_x") button_top=$(px "$button_y") button_size=$(px "$button_width")
+picture_size=$(px "$(identify -format %h "$picture")")
 picture_left=$((button_left + (button_size - picture_size) / 2))
 picture_top=$((button_top + (button_size - picture_size) / 2))
 picture_area="${picture_size}x${picture_size}+${picture_left}+${picture_top}"

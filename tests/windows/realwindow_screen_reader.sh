@@ -4,8 +4,8 @@
 # the program is driven only by the keyboard, as a blind pupil drives it. What
 # Orca says is checked for the start, the tab order, a run, the two lists, the
 # notice and error boxes and the help window.
-# Usage: realwindow_screen_reader.sh PROGRAM LAYOUT_FOLDER
-[ $# -eq 2 ] || { echo "usage: $0 PROGRAM LAYOUT_FOLDER" >&2; exit 1; }
+# Usage: realwindow_screen_reader.sh PROGRAM
+[ $# -eq 1 ] || { echo "usage: $0 PROGRAM" >&2; exit 1; }
 here=$(dirname "$0")
 for tool in orca speech-dispatcher dbus-run-session openbox; do
     command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
@@ -28,7 +28,6 @@ source "$here/realwindow_common.sh"
 trap 'cleanup; rm -rf "$RUNDAL_PRIVATE_HOME"' EXIT
 
 program=$1
-layouts=$2
 spoken=$WORK/spoken.txt
 : >"$spoken"
 
@@ -119,19 +118,19 @@ press() {
 
 # Reads the text of a control through the accessibility bus.
 text_of() {
-    /usr/bin/python3 -B "$here/realwindow_atspi.py" "$(basename "$program")" "$1" text "$2"
+    /usr/bin/python3 -B "$here/realwindow_atspi.py" "$(program_title "$program")" "$1" text "$2"
 }
 
 # The main window's tab order: object names, the names and roles Orca says.
 objects=() names=() roles=()
 while IFS=$'\t' read -r object name role; do
     objects+=("$object") names+=("$name") roles+=("$role")
-done < <(/usr/bin/python3 -B "$here/ui_tab_order.py" "$layouts/Unit1.ui")
-[ ${#objects[@]} -gt 1 ] || fail "no tab order in $layouts/Unit1.ui"
+done < <(/usr/bin/python3 -B "$here/ui_tab_order.py" Form1)
+[ ${#objects[@]} -gt 1 ] || fail "no tab order in the main window's form"
 # The help window's: its text, then its button.
 help_text="" help_button=""
 { IFS=$'\t' read -r _ help_text _ && IFS=$'\t' read -r _ help_button _; } \
-    < <(/usr/bin/python3 -B "$here/ui_tab_order.py" "$layouts/Unit2.ui")
+    < <(/usr/bin/python3 -B "$here/ui_tab_order.py" Form2)
 # The words Orca says for a button's role.
 button=$(/usr/bin/python3 -B "$here/ui_tab_order.py" --spoken-role TButton)
 stop_of() {
@@ -223,8 +222,8 @@ expect_spoken "Screen reader on."
 
 # The start: the window, then the focused cycle list.
 start_program "$program"
-wait_for_window "Modulo-Potenz-Zyklen" >/dev/null
-expect_spoken "Modulo-Potenz-Zyklen frame" "${names[0]} ${roles[0]}"
+wait_for_window "$MAIN_TITLE" >/dev/null
+expect_spoken "$MAIN_TITLE frame" "${names[0]} ${roles[0]}"
 
 # Tab once round the window.
 for i in $(seq 1 ${#objects[@]}); do
@@ -241,7 +240,7 @@ tab_from_to IntEdit1 Memo1
 xdotool type --delay 100 21
 press Return
 for _ in $(seq 100); do
-    [ -n "$(text_of "Modulo-Potenz-Zyklen" "${names[$(stop_of Memo2)]}")" ] && break
+    [ -n "$(text_of "$MAIN_TITLE" "${names[$(stop_of Memo2)]}")" ] && break
     sleep 0.1
 done
 
@@ -258,7 +257,7 @@ if ! heard "${names[0]} ${roles[0]}" 5; then
 fi
 for list in Memo1 Memo2; do
     [ "$list" = Memo1 ] || tab_from_to Memo2 Memo1
-    lines=$(text_of "Modulo-Potenz-Zyklen" "${names[$(stop_of "$list")]}")
+    lines=$(text_of "$MAIN_TITLE" "${names[$(stop_of "$list")]}")
     [ "$(echo "$lines" | wc -l)" -ge 2 ] || fail "the list ${names[$(stop_of "$list")]} holds \"$lines\""
     # Orca answers Ctrl+Home with the first line or its first character; the
     # answer comes before the next key, which would otherwise be taken for
@@ -282,7 +281,7 @@ tab_from_to IntEdit1 Memo2
 xdotool type --delay 100 0
 wait_until_quiet
 press Return
-expect_spoken "alert $(basename "$program")" "$notice" "OK $button"
+expect_spoken "alert $(program_title "$program")" "$notice" "OK $button"
 press space
 expect_back_in_main_window "$field"
 
@@ -295,7 +294,7 @@ press Return
 expect_spoken "alert $(program_text error-caption)" "$(program_text invalid-integer -)" "OK $button"
 wait_until_quiet
 press space
-expect_spoken "alert $(basename "$program")" "$notice"
+expect_spoken "alert $(program_title "$program")" "$notice"
 press space
 expect_back_in_main_window "$field"
 
@@ -303,13 +302,13 @@ expect_back_in_main_window "$field"
 # "Schließen", which returns the focus to the help button.
 tab_from_to BtnHelp IntEdit1
 press Return
-help_lines=$(text_of "Hilfe zu Rundal" "$help_text")
-expect_spoken "Hilfe zu Rundal frame" "$help_text text" "$(echo "$help_lines" | sed -n '1{s/ *$//;p}')"
+help_lines=$(text_of "$HELP_TITLE" "$help_text")
+expect_spoken "$HELP_TITLE frame" "$help_text text" "$(echo "$help_lines" | sed -n '1{s/ *$//;p}')"
 press Tab
 expect_spoken "$help_button $button"
 press Return
 expect_back_in_main_window "${names[$(stop_of BtnHelp)]} $button"
-wait_for_window_gone "Hilfe zu Rundal"
+wait_for_window_gone "$HELP_TITLE"
 
 # The door button ends the program; Space, as for the boxes.
 press shift+Tab

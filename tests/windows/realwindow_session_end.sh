@@ -18,19 +18,19 @@ run_command_for() {
 
 start_x_server
 start_program "$program"
-main=$(wait_for_window "Modulo-Potenz-Zyklen")
+main=$(wait_for_window "$MAIN_TITLE")
 case $modal in
 help)
     click_control "$main" Form1.BtnHelp
-    wait_for_window "Hilfe zu Rundal" >/dev/null
+    wait_for_window "$HELP_TITLE" >/dev/null
     ;;
 notice)
     run_command_for 0
-    wait_for_window "$(basename "$program" | cut -d. -f1)" >/dev/null
+    wait_for_window "$(program_title "$program")" >/dev/null
     ;;
 error)
     run_command_for -
-    wait_for_window "Fehler" >/dev/null
+    wait_for_window "$(program_text error-caption)" >/dev/null
     ;;
 *) fail "unknown modal window \"$modal\"" ;;
 esac

@@ -99,13 +99,13 @@ if [[ $desktop == wayland* ]]; then
     start_program env -u DISPLAY "$1"
 else
     start_program "$1"
-    window=$(wait_for_window "Modulo-Potenz-Zyklen")
+    window=$(wait_for_window "$MAIN_TITLE")
     xdotool windowfocus --sync "$window" 2>/dev/null || true
 fi
 
 silent=()
 [[ $desktop == wayland-off || $desktop == wayland-none ]] && silent=(--silent)
-/usr/bin/python3 -B "$here/sound_session.py" "${silent[@]}" "$(basename "$1")" "$recording" ||
+/usr/bin/python3 -B "$here/sound_session.py" "${silent[@]}" "$(program_title "$1")" "$recording" ||
     { tail -n 20 "$WORK/program.err" >&2; fail "what the keys sounded like"; }
 
 expect_quiet_end_on_sigterm

@@ -8,12 +8,12 @@ source "$(dirname "$0")/realwindow_common.sh"
 
 start_x_server
 start_program "$1"
-box=$(wait_for_window "Anwendungsfehler")
-[ "$(window_property_text "$box" WM_NAME)" = "Anwendungsfehler" ] ||
+caption=$(program_text startup-failure-caption)
+box=$(wait_for_window "$caption")
+[ "$(window_property_text "$box" WM_NAME)" = "$caption" ] ||
     fail "WM_NAME is \"$(window_property_text "$box" WM_NAME)\""
 # The main window was built but never shown.
-xdotool search --onlyvisible --name '^Modulo-Potenz-Zyklen$' >/dev/null 2>&1 &&
-    fail "the main window showed despite the failed start-up"
+no_window_titled "$MAIN_TITLE" || fail "the main window showed despite the failed start-up"
 
 case $2 in
 return)

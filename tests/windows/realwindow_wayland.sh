@@ -21,7 +21,7 @@ source "$here/realwindow_common.sh"
 start_wayland_server
 export QT_QPA_PLATFORM=wayland QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 WAYLAND_DEBUG=client QT_LOGGING_RULES="rundal.lastframe.info=true" start_program "$1"
-/usr/bin/python3 -B "$here/atspi_wayland_session.py" "$(basename "$1")" "$WORK/program.err" ||
+/usr/bin/python3 -B "$here/atspi_wayland_session.py" "$(program_title "$1")" "$WORK/program.err" ||
     { tail -n 20 "$WORK/program.err" >&2; fail "the session through the accessibility bus"; }
 
 kill -TERM "$PROGRAM_PID"
@@ -30,7 +30,7 @@ expect_exit_code 0
     fail "a window went while its last frame was unanswered"
 
 WAYLAND_DEBUG=client start_program "$2"
-/usr/bin/python3 -B "$here/atspi_wayland_session.py" --startup-failure "$(basename "$2")" "$WORK/program.err" ||
+/usr/bin/python3 -B "$here/atspi_wayland_session.py" --startup-failure "$(program_title "$2")" "$WORK/program.err" ||
     { tail -n 20 "$WORK/program.err" >&2; fail "the start-up failure box"; }
 expect_exit_code 1
 echo "PASS"

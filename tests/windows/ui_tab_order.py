@@ -1,16 +1,18 @@
-"""Prints a window layout's tab order as a screen reader announces it: one
-control a line, as "OBJECT<tab>NAME<tab>ROLE", where NAME is the control's
-accessible name (else its caption) and ROLE the role's words in Orca's speech.
-With --spoken-role, prints only the words of one control class's role.
-Usage: ui_tab_order.py LAYOUT.ui
+"""Prints a window's tab order, from its form, as a screen reader announces
+it: one control a line, as "OBJECT<tab>NAME<tab>ROLE", where NAME is the
+control's accessible name (else its caption) and ROLE the role's words in
+Orca's speech. With --spoken-role, prints only the words of one control
+class's role.
+Usage: ui_tab_order.py WINDOW          (Form1 or Form2, as ui_form.py names them)
        ui_tab_order.py --spoken-role CLASS"""
 import sys
-import xml.etree.ElementTree as ElementTree
 
 import gi
 
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402
+
+from ui_form import form, spoken_name  # noqa: E402
 
 # The roles of the layouts' control classes. Orca speaks a role by the name
 # that libatspi gives it, which changes between versions ("push button" up to
@@ -23,17 +25,12 @@ def spoken_role(widget_class):
     return Atspi.role_get_name(ROLES[widget_class])
 
 
-def string_property(widget, name):
-    value = widget.find(f"property[@name='{name}']/string")
-    return value.text if value is not None else None
-
-
-def main(layout):
-    root = ElementTree.parse(layout).getroot()
+def main(window):
+    root = form(window)
     widgets = {widget.get("name"): widget for widget in root.iter("widget")}
     for stop in root.iterfind("tabstops/tabstop"):
         widget = widgets[stop.text]
-        name = string_property(widget, "accessibleName") or string_property(widget, "text")
+        name = spoken_name(widget)
         role = spoken_role(widget.get("class"))
         if widget.findtext("property[@name='readOnly']/bool") == "true":
             role = "read only " + role

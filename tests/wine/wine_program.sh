@@ -24,9 +24,8 @@ main=$MAIN_WINDOW
     fail "_NET_WM_NAME is \"$(window_property_text "$main" _NET_WM_NAME)\""
 
 enter_first_modulus 21
-read -r wx wy < <(window_origin "$main")
 wait_until 30 "the cycle list did not fill after typing 21 and Return" \
-    region_darker_than "480x320+$((wx + 10))+$((wy + 82))" 0.01
+    region_darker_than "$(area_in_control "$main" Form1.Memo1 2 2 480 320)" 0.01
 keep_screenshot wine-main-window-21.png
 
 # Both lists, word for word: Shift+Tab twice goes back to the cycle list,
@@ -50,22 +49,23 @@ holds_for 1 "the refused key gave more than one alert" bells_are 1
 xdotool key ctrl+a
 xdotool type --delay 50 0
 xdotool key Return
-box=$(wait_for_window rundal)
+notice_caption=$(wine_program_text program-title "$(basename "$1")")
+box=$(wait_for_window "$notice_caption")
 clear_clipboard
 xdotool windowactivate --sync "$box" key ctrl+c
 wait_until 10 "the notice box's text" clipboard_holds "$(wine_program_text notice-not-positive)"
 keep_screenshot wine-notice-box.png
 xdotool key Return
-wait_for_window_gone rundal
+wait_for_window_gone "$notice_caption"
 
 # The help window, and back.
 click_control "$main" Form1.BtnHelp
-help=$(wait_for_window "Hilfe zu Rundal")
-read -r hx hy < <(window_origin "$help")
-wait_until 10 "the help text is not painted" region_darker_than "300x100+$((hx + 20))+$((hy + 20))" 0.01
+help=$(wait_for_window "$HELP_TITLE")
+wait_until 10 "the help text is not painted" \
+    region_darker_than "$(area_in_control "$help" Form2.Memo1 20 20 300 100)" 0.01
 keep_screenshot wine-help-window.png
 click_control "$help" Form2.BtnClose
-wait_for_window_gone "Hilfe zu Rundal"
+wait_for_window_gone "$HELP_TITLE"
 program_runs || fail "closing the help window ended the program"
 
 click_control "$main" Form1.BtnClose

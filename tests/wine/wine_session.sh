@@ -27,9 +27,6 @@ start_wine_desktop() {
     wait_until 10 "the bell counter did not start" grep -qx ready "$WORK/bells"
 }
 
-# The main window's title.
-MAIN_TITLE="Modulo-Potenz-Zyklen"
-
 # Starts rundal.exe ($1) under Wine on a desktop of its own and sets
 # MAIN_WINDOW to its main window, activated. Called directly, not in a command
 # substitution: the program's id must reach the test's shell for the clean-up.

@@ -14,7 +14,7 @@ source "$(dirname "$0")/wine_session.sh"
 
 start_rundal_under_wine "$1"
 enter_first_modulus 0
-wait_for_window rundal >/dev/null
+wait_for_window "$(wine_program_text program-title "$(basename "$1")")" >/dev/null
 
 wine wineboot --end-session >/dev/null 2>&1 || fail "wineboot --end-session failed"
 expect_exit_code 0
