@@ -1,5 +1,9 @@
 """Shared by the accessibility-bus tests: finding the program and its parts
-on the AT-SPI bus, acting on them as a screen reader would, and waiting."""
+on the AT-SPI bus, acting on them as a screen reader would, and waiting.
+The windows' titles (MAIN, HELP) and the controls' names (ui_form's
+control_name) come from the forms, the boxes' texts from the product's
+constants (program_text); what the sessions expect of the lists they compute
+on their own or take from the product's formatters (program_text)."""
 import os
 import subprocess
 import sys
@@ -11,12 +15,18 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402
 
+from ui_form import window_title  # noqa: E402
+
 # Roles are compared by value: their names change between libatspi versions
 # ("push button" became "button").
 Role = Atspi.Role
 
 # Debian's libatspi marks get_action_name deprecated without a replacement in Python.
 warnings.filterwarnings("ignore", category=DeprecationWarning)
+
+# The titles of the main window and the help window.
+MAIN = window_title("Form1")
+HELP = window_title("Form2")
 
 
 def program_text(*args):

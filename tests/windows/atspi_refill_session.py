@@ -14,12 +14,11 @@ import time
 
 from gi.repository import GLib
 
-from atspi_kit import (DEADLINE_FACTOR, Atspi, Role, application, fail, part, press, program_text,
-                       set_text, text_of, wait_for, window, window_gone)
+from atspi_kit import (DEADLINE_FACTOR, HELP, MAIN, Atspi, Role, application, fail, part, press,
+                       program_text, set_text, text_of, wait_for, window, window_gone)
+from ui_form import control_name
 
-MAIN = "Modulo-Potenz-Zyklen"
-HELP = "Hilfe zu Rundal"
-LISTS = ("Zyklen der Modulo-Potenzen", "Zyklenlängen")
+LISTS = (control_name("Form1.Memo1"), control_name("Form1.Memo2"))
 
 
 def handle_events():
@@ -95,8 +94,8 @@ def run_and_read(main, lists, modulus, expected, followed):
     """Runs the modulus and reads both lists without a pause until they
     show the expected texts, and their events with them; returns how many
     reads that took."""
-    set_text(part(main, Role.TEXT, "Modul"), modulus)
-    press(part(main, Role.PUSH_BUTTON, "Zyklen erstellen"))
+    set_text(part(main, Role.TEXT, control_name("Form1.IntEdit1")), modulus)
+    press(part(main, Role.PUSH_BUTTON, control_name("Form1.BtnCreateCycls")))
     limit = 10 * DEADLINE_FACTOR
     deadline = time.monotonic() + limit
     reads = 0
@@ -111,8 +110,8 @@ def run_and_read(main, lists, modulus, expected, followed):
 
 
 def check_notice(app, main, lists, before, followed):
-    set_text(part(main, Role.TEXT, "Modul"), "0")
-    press(part(main, Role.PUSH_BUTTON, "Zyklen erstellen"))
+    set_text(part(main, Role.TEXT, control_name("Form1.IntEdit1")), "0")
+    press(part(main, Role.PUSH_BUTTON, control_name("Form1.BtnCreateCycls")))
     box = window(app, Role.ALERT, app.get_name())
     press(part(box, Role.PUSH_BUTTON, "OK"))
     window_gone(app, app.get_name())
@@ -147,12 +146,12 @@ def check_stale_reads(node, stale_length):
 
 
 def check_help(app, main):
-    press(part(main, Role.PUSH_BUTTON, "Hilfe"))
+    press(part(main, Role.PUSH_BUTTON, control_name("Form1.BtnHelp")))
     help_window = window(app, Role.FRAME, HELP)
-    help_text = part(help_window, Role.TEXT, "Hilfetext")
+    help_text = part(help_window, Role.TEXT, control_name("Form2.Memo1"))
     if len(text_of(help_text).split("\n")) != 28:
         fail("the help text does not have 28 lines")
-    press(part(help_window, Role.PUSH_BUTTON, "Schließen"))
+    press(part(help_window, Role.PUSH_BUTTON, control_name("Form2.BtnClose")))
     window_gone(app, HELP)
     print("help window opened, read and closed")
 
@@ -161,7 +160,7 @@ def main(title):
     app = application(title)
     main_window = window(app, Role.FRAME, MAIN)
     lists = [part(main_window, Role.TEXT, name) for name in LISTS]
-    followed = FollowedLists(part(main_window, Role.TEXT, "Modul"), lists)
+    followed = FollowedLists(part(main_window, Role.TEXT, control_name("Form1.IntEdit1")), lists)
     followed.start()
     long_lists = expected_lists("21")
     reads = run_and_read(main_window, lists, "21", long_lists, followed)

@@ -5,8 +5,8 @@ control that the user works with.
 Usage: atspi_tree.py PROGRAM_TITLE"""
 import sys
 
-from atspi_kit import (Role, application, descendants, fail, part, press, relations, role_words,
-                       window, window_gone)
+from atspi_kit import (HELP, MAIN, Role, application, descendants, fail, part, press, relations,
+                       role_words, window, window_gone)
 
 WINDOW_ROLES = {Role.FRAME, Role.WINDOW, Role.DIALOG, Role.ALERT}
 
@@ -58,17 +58,17 @@ def check_window_roles(window_node):
 
 def main():
     app = application(sys.argv[1])
-    main_window = window(app, Role.FRAME, "Modulo-Potenz-Zyklen")
+    main_window = window(app, Role.FRAME, MAIN)
     check_window_roles(main_window)
     check_parts(main_window, MAIN_PARTS)
     print("main window: frame with one panel, labels linked, controls described")
 
     press(part(main_window, Role.PUSH_BUTTON, "Hilfe"))
-    help_window = window(app, Role.FRAME, "Hilfe zu Rundal")
+    help_window = window(app, Role.FRAME, HELP)
     check_window_roles(help_window)
     check_parts(help_window, HELP_PARTS)
     press(part(help_window, Role.PUSH_BUTTON, "Schließen"))
-    window_gone(app, "Hilfe zu Rundal")
+    window_gone(app, HELP)
     print("help window: frame with one panel, controls described")
 
 

@@ -14,15 +14,13 @@ import os
 import re
 import sys
 
-from atspi_kit import (Role, application, descendants, fail, lines_of, part, press,
+from atspi_kit import (HELP, MAIN, Role, application, descendants, fail, lines_of, part, press,
                        program_text, set_text, text_of, wait_for, window, window_gone)
+from ui_form import control_name
 
 # The protocol log names an object interface@id up to libwayland 1.22 and
 # interface#id from 1.23 on.
 AT = "[@#]"
-
-MAIN = "Modulo-Potenz-Zyklen"
-HELP = "Hilfe zu Rundal"
 
 RUNS = {
     "4": (["(1)", "  --- Kein Zyklus: [2, 0, 0....] ---", "(3, 1)"],
@@ -36,13 +34,13 @@ RUNS = {
 
 
 def run_command(main, modulus):
-    set_text(part(main, Role.TEXT, "Modul"), modulus)
-    press(part(main, Role.PUSH_BUTTON, "Zyklen erstellen"))
+    set_text(part(main, Role.TEXT, control_name("Form1.IntEdit1")), modulus)
+    press(part(main, Role.PUSH_BUTTON, control_name("Form1.BtnCreateCycls")))
 
 
 def check_runs(main):
-    cycles = part(main, Role.TEXT, "Zyklen der Modulo-Potenzen")
-    statistics = part(main, Role.TEXT, "Zyklenlängen")
+    cycles = part(main, Role.TEXT, control_name("Form1.Memo1"))
+    statistics = part(main, Role.TEXT, control_name("Form1.Memo2"))
     for modulus, expected in RUNS.items():
         run_command(main, modulus)
         wait_for(f"both lists for n = {modulus}",
@@ -52,14 +50,15 @@ def check_runs(main):
 
 def check_notice(app, main, title):
     run_command(main, "12")
-    wait_for("the list for n = 12", lambda: len(lines_of(part(main, Role.TEXT, "Zyklenlängen"))) == 3)
+    statistics = part(main, Role.TEXT, control_name("Form1.Memo2"))
+    wait_for("the list for n = 12", lambda: len(lines_of(statistics)) == 3)
     run_command(main, "0")
     box = window(app, Role.ALERT, title)
     if find_label(box) != program_text("notice-not-positive"):
         fail(f"the box says \"{find_label(box)}\"")
     press(part(box, Role.PUSH_BUTTON, "OK"))
     window_gone(app, title)
-    if len(lines_of(part(main, Role.TEXT, "Zyklenlängen"))) != 3:
+    if len(lines_of(statistics)) != 3:
         fail("the refused modulus changed the lists")
     print("notice box shown and closed with OK")
 
@@ -72,12 +71,12 @@ def find_label(box):
 
 
 def check_help(app, main):
-    press(part(main, Role.PUSH_BUTTON, "Hilfe"))
+    press(part(main, Role.PUSH_BUTTON, control_name("Form1.BtnHelp")))
     help_window = window(app, Role.FRAME, HELP)
-    lines = lines_of(part(help_window, Role.TEXT, "Hilfetext"))
+    lines = lines_of(part(help_window, Role.TEXT, control_name("Form2.Memo1")))
     if len(lines) != 28 or lines[8] != "  (12, 18, 6, 9, 3, 15)":
         fail(f"the help text has {len(lines)} lines: {lines[:9]}")
-    press(part(help_window, Role.PUSH_BUTTON, "Schließen"))
+    press(part(help_window, Role.PUSH_BUTTON, control_name("Form2.BtnClose")))
     window_gone(app, HELP)
     print("help window: 28 lines, opened and closed")
 
@@ -163,11 +162,12 @@ def check_parents(log_path, title):
 
 def check_startup_failure(title, log_path):
     app = application(title)
-    box = window(app, Role.ALERT, "Anwendungsfehler")
+    caption = program_text("startup-failure-caption")
+    box = window(app, Role.ALERT, caption)
     press(part(box, Role.PUSH_BUTTON, "OK"))
     windows = toplevels(log_path)
     print("toplevels (title, parent):", windows)
-    if ("Anwendungsfehler", None) not in windows:
+    if (caption, None) not in windows:
         fail("the start-up failure box names a parent")
 
 

@@ -13,9 +13,9 @@ import subprocess
 import sys
 import time
 
-from atspi_kit import DEADLINE_FACTOR, Atspi, Role, application, fail, part, text_of, wait_for, window
+from atspi_kit import DEADLINE_FACTOR, MAIN, Atspi, Role, application, fail, part, text_of, wait_for, window
+from ui_form import control_name
 
-MAIN = "Modulo-Potenz-Zyklen"
 RATE = 16000
 WINDOW = RATE // 100                 # 10 ms of samples, the unit of the level
 THRESHOLD = 10 ** (-40 / 20)         # sound is louder than -40 dBFS
@@ -106,7 +106,7 @@ def main():
     recording = Recording(path) if path != "-" else None
 
     main_window = window(application(title), Role.FRAME, MAIN)
-    field = part(main_window, Role.TEXT, "Modul")
+    field = part(main_window, Role.TEXT, control_name("Form1.IntEdit1"))
     # The cycle list has the first focus; the field is two Tabs on.
     keys("Tab", "Tab")
     wait_for("the focus in the field", lambda: focused(field))
