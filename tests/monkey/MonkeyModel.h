@@ -1,7 +1,14 @@
-// What the program must show, kept from the actions sent to it and derived from
-// how the program is described to its users, not from its code. Where a user
-// may meet either of two outcomes (a chord that one desktop types and another
-// does not), the model splits into both; the program must match one of them.
+// What the program must show, kept from the actions sent to it. The model
+// works out on its own what each action does: how the field edits and reads
+// its text (PressModel's independent reading), where the focus goes, which
+// window is on top and modal, which box shows and when a key is refused with
+// a beep. It takes from the product what the program says rather than does:
+// the boxes' captions and texts and the modulus range (its constants, through
+// PressModel), both lists for a modulus (its formatters), the windows' tab
+// orders (the built windows), and which desktop it runs on (its window-system
+// check). Where a user may meet either of two outcomes (a chord that one
+// desktop types and another does not), the model splits into both; the
+// program must match one of them.
 #pragma once
 
 #include "MonkeyAction.h"

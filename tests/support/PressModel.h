@@ -1,9 +1,12 @@
-// What one press of "Zyklen erstellen" shows, as the program is described to
-// its users, not taken from its code: the one model of the command that the
-// soak and the monkey share. A field text that is no integer shows the
-// field's error box first, and the command goes on with the field's last
-// valid value; a modulus outside 1 … 255 shows a notice; any other fills both
-// lists as ReportFor gives them.
+// What one press of "Zyklen erstellen" shows: the one model of the command
+// that the soak and the monkey share. It reads the field's text on its own
+// (IntegerTextOracle, which shares no code with the field) and decides on its
+// own which boxes show; it takes the modulus range, the boxes' captions and
+// texts from the product's constants, and the lists from the product's
+// formatters (ReportFor). A field text that is no integer shows the field's
+// error box first, and the command goes on with the field's last valid
+// value; a modulus outside the range shows a notice; any other fills both
+// lists.
 #pragma once
 
 #include "kernel/UserAlerts.h"
