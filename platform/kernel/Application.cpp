@@ -91,6 +91,13 @@ bool TApplication::notify(QObject *receiver, QEvent *event)
 {
     if (FHeldInput.HoldBack(receiver, event) || IsInputForBlockedWindow(receiver, event))
         return true;
+    // A widget whose own font names the layout's family gets the stand-in
+    // before it lays out any text in the layout's font (TLayoutFonts). The
+    // change to the stand-in has then reached it; this one, to a font it no
+    // longer has, goes no further.
+    if (event->type() == QEvent::FontChange && receiver->isWidgetType()
+        && FLayoutFonts.GiveStandIn(*static_cast<QWidget *>(receiver)))
+        return true;
     // Last line of defence for an error that no handler wrapper caught.
     try {
         return QApplication::notify(receiver, event);

@@ -39,9 +39,6 @@ public:
     {
         reference = nullptr;
         auto window = std::make_unique<TWindow>();
-        // The widgets of a window built from its layout get the stand-in
-        // for the layout's font.
-        FLayoutFonts.ApplyTo(*window);
         reference = window.get();
         FForms.Adopt(std::move(window), [&reference] { reference = nullptr; });
     }

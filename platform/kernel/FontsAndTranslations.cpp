@@ -37,22 +37,17 @@ void TLayoutFonts::Install()
     }
 }
 
-void TLayoutFonts::ApplyTo(QWidget &window) const
+bool TLayoutFonts::GiveStandIn(QWidget &widget) const
 {
-    if (FStandIn.isEmpty())
-        return;
-    QList<QWidget *> widgets = window.findChildren<QWidget *>();
-    widgets.prepend(&window);
-    for (QWidget *widget : widgets) {
-        // Only a font set on the widget itself with its own family: inherited
-        // fonts follow their parent's.
-        QFont font = widget->font();
-        if (widget->testAttribute(Qt::WA_SetFont) && (font.resolveMask() & QFont::FamiliesResolved)
-            && font.families().value(0).compare(LayoutFamily(), Qt::CaseInsensitive) == 0) {
-            font.setFamilies({FStandIn});
-            widget->setFont(font);
-        }
-    }
+    // Only a font set on the widget itself with its own family: inherited
+    // fonts follow their parent's.
+    QFont font = widget.font();
+    if (FStandIn.isEmpty() || !widget.testAttribute(Qt::WA_SetFont) || !(font.resolveMask() & QFont::FamiliesResolved)
+        || font.families().value(0).compare(LayoutFamily(), Qt::CaseInsensitive) != 0)
+        return false;
+    font.setFamilies({FStandIn});
+    widget.setFont(font);
+    return true;
 }
 
 void TGermanTranslations::Install(QCoreApplication &application)
