@@ -192,6 +192,8 @@ bool TMappedWindowServer::Measure(const std::string &program, TMappedSample &sam
     rusage usage{};
     wait4(process, nullptr, 0, &usage);
     sample.PeakKiB = usage.ru_maxrss;
+    const auto milliseconds = [](const timeval &time) { return time.tv_sec * 1e3 + time.tv_usec / 1e3; };
+    sample.CpuMilliseconds = milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime);
     // The server destroys the program's windows only after all it had asked
     // for, so no event of this program is left for the next sample.
     for (;;) {

@@ -13,6 +13,9 @@ struct xcb_connection_t;
 struct TMappedSample {
     double Milliseconds = 0; // from the fork to the map
     long PeakKiB = 0;        // the program's peak resident memory until then
+    // The program's own processor time until then, which other work on the
+    // machine disturbs less than the time that passes.
+    double CpuMilliseconds = 0;
 };
 
 // An Xvfb on a free display for as long as the object lives, and a connection

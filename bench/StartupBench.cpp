@@ -135,7 +135,7 @@ bool MeasureMappedWindows(int rounds, const std::string &program)
         std::printf("fork to the mapped window: not measured, %s\n", server.Failure().c_str());
         return true;
     }
-    std::vector<double> programTimes, plainTimes, roundRatios;
+    std::vector<double> programTimes, plainTimes, roundRatios, programCpuTimes, plainCpuTimes;
     std::vector<long> programPeaks, plainPeaks;
     for (int round = -1; round < rounds; ++round) {
         TMappedSample programSample, plainSample;
@@ -152,16 +152,21 @@ bool MeasureMappedWindows(int rounds, const std::string &program)
         programTimes.push_back(programSample.Milliseconds);
         plainTimes.push_back(plainSample.Milliseconds);
         roundRatios.push_back(programSample.Milliseconds / plainSample.Milliseconds);
+        programCpuTimes.push_back(programSample.CpuMilliseconds);
+        plainCpuTimes.push_back(plainSample.CpuMilliseconds);
         programPeaks.push_back(programSample.PeakKiB);
         plainPeaks.push_back(plainSample.PeakKiB);
     }
     const double programTime = Median(programTimes), plainTime = Median(plainTimes);
     const long programPeak = Median(programPeaks), plainPeak = Median(plainPeaks);
     std::printf("fork to the mapped window on Xvfb, median of %d fresh processes each, turn about\n", rounds);
-    std::printf("  %s : %8.2f ms   peak RSS %7ld KiB\n", program.c_str(), programTime, programPeak);
-    std::printf("  plain Qt window : %8.2f ms   peak RSS %7ld KiB\n", plainTime, plainPeak);
-    std::printf("  ratio of the medians %.3f, median of the rounds' ratios %.3f\n", programTime / plainTime,
-                Median(roundRatios));
+    const double programCpuTime = Median(programCpuTimes), plainCpuTime = Median(plainCpuTimes);
+    std::printf("  %s : %8.2f ms, processor %6.2f ms, peak RSS %7ld KiB\n", program.c_str(), programTime,
+                programCpuTime, programPeak);
+    std::printf("  plain Qt window : %8.2f ms, processor %6.2f ms, peak RSS %7ld KiB\n", plainTime, plainCpuTime,
+                plainPeak);
+    std::printf("  ratio of the medians %.3f, median of the rounds' ratios %.3f, of the processor times %.3f\n",
+                programTime / plainTime, Median(roundRatios), programCpuTime / plainCpuTime);
     PrintFigureLine("start-up, fork to the mapped window", FormatMilliseconds(programTime),
                     FormatMilliseconds(plainTime), programTime / plainTime, UserFeltTarget, TFigureKind::UserFelt);
     PrintFigureLine("start-up peak memory, until mapped", FormatKiB(programPeak), FormatKiB(plainPeak),
