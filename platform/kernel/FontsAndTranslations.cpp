@@ -29,8 +29,12 @@ void TLayoutFonts::Install()
 {
     AddProgramFonts();
     QFont::insertSubstitutions(LayoutFamily(), StandInFamilies());
+    // Installed families by their own names: hasFamily would also have
+    // fontconfig resolve each name as an alias first, at a cost that start-up
+    // feels.
+    const QStringList installed = QFontDatabase::families();
     for (const QString &family : StandInFamilies()) {
-        if (QFontDatabase::hasFamily(family)) {
+        if (installed.contains(family, Qt::CaseInsensitive)) {
             FStandIn = family;
             break;
         }
