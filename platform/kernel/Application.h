@@ -6,6 +6,7 @@
 #include "kernel/FontsAndTranslations.h"
 #include "kernel/InputHold.h"
 #include "kernel/OwnedForms.h"
+#include "kernel/ProgramIcon.h"
 #include "kernel/SessionEnd.h"
 #include "kernel/UserAlerts.h"
 
@@ -79,6 +80,7 @@ private:
     TLayoutFonts FLayoutFonts;
     TGermanTranslations FTranslations;
     TOwnedForms FForms;
+    TIconAfterFirstPaint FIcon;
     bool FTerminated = false;
     THeldInput FHeldInput;
     std::unique_ptr<TUserAlerts> FAlerts;
