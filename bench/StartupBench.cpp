@@ -1,9 +1,15 @@
-// Start-up until the main window shows (its first paint), and peak memory,
-// against a plain Qt window of the same size with the same kinds of controls.
-// Every figure comes from a fresh process: the program starts itself once per
-// sample. What a user waits for runs from the launch of the process, loading
-// the libraries included; the time from main() on is the program's own part.
+// Start-up against a plain Qt window of the same size with the same kinds of
+// controls (PlainWindow.h), every sample in a fresh process, the two turn
+// about. What a user waits for is measured on the real program: from the fork
+// to its window mapped on an X server, with its peak memory until then. The
+// program's own part from main() to the first paint is measured alone, inside
+// this benchmark, with both windows built from the same libraries.
+//   rundal_startup_bench [ROUNDS [PROGRAM]]
+// PROGRAM, the program file measured on the X server, is this build's own
+// unless given (say, a build of another commit against the same floor).
 #include "FigureLine.h"
+#include "MappedWindow.h"
+#include "PlainWindow.h"
 
 #include "dialogs/AccessibleDialogs.h"
 #include "dialogs/ScreenAlerts.h"
@@ -13,11 +19,6 @@
 #include "widgets/AccessibleControls.h"
 
 #include <QApplication>
-#include <QFrame>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QPushButton>
 #include <QWidget>
 
 #include <spawn.h>
@@ -28,7 +29,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,42 +37,22 @@ namespace {
 
 using TClock = std::chrono::steady_clock;
 
-long PeakResidentKiB()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::strtol(line.c_str() + 6, nullptr, 10);
-    return -1;
-}
-
-// Ends the event loop at the watched window's first paint.
+// Ends the event loop at the watched window's first paint and prints the time
+// from main() on, for the parent to read.
 class TFirstPaint : public QObject {
 public:
-    TFirstPaint(TClock::time_point start)
+    explicit TFirstPaint(TClock::time_point start)
         : FStart(start)
     {
-    }
-    double Milliseconds = -1;
-    TClock::time_point PaintedAt;
-
-    // The line the parent reads: the moment of the first paint on the
-    // system-wide steady clock, the time from main() on, and the peak memory.
-    void PrintFigures() const
-    {
-        std::printf("%lld %.3f %ld\n",
-                    static_cast<long long>(
-                        std::chrono::duration_cast<std::chrono::nanoseconds>(PaintedAt.time_since_epoch()).count()),
-                    Milliseconds, PeakResidentKiB());
     }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint && Milliseconds < 0) {
-            PaintedAt = TClock::now();
-            Milliseconds = std::chrono::duration<double, std::milli>(PaintedAt - FStart).count();
+        if (event->type() == QEvent::Paint && !FPainted) {
+            FPainted = true;
+            std::printf("%.3f\n", std::chrono::duration<double, std::milli>(TClock::now() - FStart).count());
+            std::fflush(stdout);
             QMetaObject::invokeMethod(qApp, [] { QCoreApplication::quit(); }, Qt::QueuedConnection);
         }
         return QObject::eventFilter(watched, event);
@@ -80,6 +60,7 @@ protected:
 
 private:
     TClock::time_point FStart;
+    bool FPainted = false;
 };
 
 int RunProgramStartup(int argc, char *argv[], TClock::time_point start)
@@ -94,7 +75,6 @@ int RunProgramStartup(int argc, char *argv[], TClock::time_point start)
     TFirstPaint firstPaint(start);
     Form1->installEventFilter(&firstPaint);
     application.Run();
-    firstPaint.PrintFigures();
     return 0;
 }
 
@@ -102,44 +82,17 @@ int RunPlainStartup(int argc, char *argv[], TClock::time_point start)
 {
     QApplication application(argc, argv);
     QWidget window;
-    window.setWindowTitle(QStringLiteral("Modulo-Potenz-Zyklen"));
-    window.setGeometry(276, 108, 651, 445);
-    auto *panel = new QFrame(&window);
-    panel->setGeometry(0, 0, 651, 49);
-    auto *caption = new QLabel(QStringLiteral("Modul : "), panel);
-    caption->setGeometry(8, 12, 65, 25);
-    auto *field = new QLineEdit(QStringLiteral("21"), panel);
-    field->setGeometry(88, 12, 81, 21);
-    auto *create = new QPushButton(QStringLiteral("Zyklen erstellen"), panel);
-    create->setGeometry(200, 8, 153, 33);
-    auto *help = new QPushButton(panel);
-    help->setGeometry(568, 8, 33, 33);
-    auto *close = new QPushButton(panel);
-    close->setGeometry(608, 8, 33, 33);
-    auto *heading1 = new QLabel(QStringLiteral("Zyklen der Modulo-Potenzen : "), &window);
-    heading1->setGeometry(8, 56, 161, 25);
-    auto *heading2 = new QLabel(QStringLiteral("Zyklenlängen : "), &window);
-    heading2->setGeometry(528, 56, 81, 25);
-    auto *cycles = new QPlainTextEdit(&window);
-    cycles->setGeometry(8, 80, 505, 353);
-    auto *statistics = new QPlainTextEdit(&window);
-    statistics->setGeometry(528, 80, 105, 353);
+    BuildPlainWindow(window);
     TFirstPaint firstPaint(start);
     window.installEventFilter(&firstPaint);
     window.show();
     application.exec();
-    firstPaint.PrintFigures();
     return 0;
 }
 
-struct TSample {
-    double FromLaunchMilliseconds;
-    double FromMainMilliseconds;
-    long PeakKiB;
-};
-
-// Starts this program again as `--child kind` and reads the child's figures.
-bool Measure(const char *self, const char *kind, TSample &sample)
+// Starts this benchmark again as `--child kind` and reads the child's time
+// from main() to its first paint.
+bool MeasureFromMain(const char *kind, double &milliseconds)
 {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0)
@@ -149,10 +102,9 @@ bool Measure(const char *self, const char *kind, TSample &sample)
     posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
     posix_spawn_file_actions_addclose(&actions, pipeEnds[1]);
-    std::string name = self, child = "--child", childKind = kind;
+    std::string name = "rundal_startup_bench", child = "--child", childKind = kind;
     char *arguments[] = {name.data(), child.data(), childKind.data(), nullptr};
     pid_t process = 0;
-    const TClock::time_point launched = TClock::now();
     const int failed = posix_spawn(&process, "/proc/self/exe", &actions, nullptr, arguments, environ);
     posix_spawn_file_actions_destroy(&actions);
     close(pipeEnds[1]);
@@ -161,17 +113,10 @@ bool Measure(const char *self, const char *kind, TSample &sample)
         return false;
     }
     std::unique_ptr<FILE, int (*)(FILE *)> output(fdopen(pipeEnds[0], "r"), std::fclose);
-    long long paintedAt = 0;
-    const bool read = output
-                      && std::fscanf(output.get(), "%lld %lf %ld", &paintedAt, &sample.FromMainMilliseconds,
-                                     &sample.PeakKiB)
-                             == 3;
+    const bool read = output && std::fscanf(output.get(), "%lf", &milliseconds) == 1;
     output.reset();
     int status = 0;
     waitpid(process, &status, 0);
-    const long long launchedAt =
-        std::chrono::duration_cast<std::chrono::nanoseconds>(launched.time_since_epoch()).count();
-    sample.FromLaunchMilliseconds = double(paintedAt - launchedAt) / 1e6;
     return read && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
@@ -182,50 +127,90 @@ T Median(std::vector<T> values)
     return values[values.size() / 2];
 }
 
+// Fork to the mapped window and peak memory of the real program and of the
+// plain window, each round in the other order; one round first unmeasured,
+// so that both start from warm caches.
+bool MeasureMappedWindows(int rounds, const std::string &program)
+{
+    TMappedWindowServer server;
+    if (!server.Failure().empty()) {
+        std::printf("fork to the mapped window: not measured, %s\n", server.Failure().c_str());
+        return true;
+    }
+    std::vector<double> programTimes, plainTimes, roundRatios, programCpuTimes, plainCpuTimes;
+    std::vector<long> programPeaks, plainPeaks;
+    for (int round = -1; round < rounds; ++round) {
+        TMappedSample programSample, plainSample;
+        const bool measured = round % 2 == 0 ? server.Measure(program, programSample)
+                                                   && server.Measure(RUNDAL_PLAIN_WINDOW, plainSample)
+                                             : server.Measure(RUNDAL_PLAIN_WINDOW, plainSample)
+                                                   && server.Measure(program, programSample);
+        if (!measured) {
+            std::fprintf(stderr, "fork to the mapped window: %s\n", server.Failure().c_str());
+            return false;
+        }
+        if (round < 0)
+            continue;
+        programTimes.push_back(programSample.Milliseconds);
+        plainTimes.push_back(plainSample.Milliseconds);
+        roundRatios.push_back(programSample.Milliseconds / plainSample.Milliseconds);
+        programCpuTimes.push_back(programSample.CpuMilliseconds);
+        plainCpuTimes.push_back(plainSample.CpuMilliseconds);
+        programPeaks.push_back(programSample.PeakKiB);
+        plainPeaks.push_back(plainSample.PeakKiB);
+    }
+    const double programTime = Median(programTimes), plainTime = Median(plainTimes);
+    const long programPeak = Median(programPeaks), plainPeak = Median(plainPeaks);
+    std::printf("fork to the mapped window on Xvfb, median of %d fresh processes each, turn about\n", rounds);
+    const double programCpuTime = Median(programCpuTimes), plainCpuTime = Median(plainCpuTimes);
+    std::printf("  %s : %8.2f ms, processor %6.2f ms, peak RSS %7ld KiB\n", program.c_str(), programTime,
+                programCpuTime, programPeak);
+    std::printf("  plain Qt window : %8.2f ms, processor %6.2f ms, peak RSS %7ld KiB\n", plainTime, plainCpuTime,
+                plainPeak);
+    std::printf("  ratio of the medians %.3f, median of the rounds' ratios %.3f, of the processor times %.3f\n",
+                programTime / plainTime, Median(roundRatios), programCpuTime / plainCpuTime);
+    PrintFigureLine("start-up, fork to the mapped window", FormatMilliseconds(programTime),
+                    FormatMilliseconds(plainTime), programTime / plainTime, UserFeltTarget, TFigureKind::UserFelt);
+    PrintFigureLine("start-up peak memory, until mapped", FormatKiB(programPeak), FormatKiB(plainPeak),
+                    double(programPeak) / double(plainPeak), UserFeltTarget, TFigureKind::UserFelt);
+    return true;
+}
+
+// The program's own part, without the loading of the libraries: both windows
+// come from this benchmark's process image, on the offscreen platform.
+bool MeasureFromMainToFirstPaint(int rounds)
+{
+    std::vector<double> programTimes, plainTimes;
+    for (int round = 0; round < rounds; ++round) {
+        double program = 0, plain = 0;
+        if (!MeasureFromMain("rundal", program) || !MeasureFromMain("plain", plain)) {
+            std::fprintf(stderr, "a measuring process failed\n");
+            return false;
+        }
+        programTimes.push_back(program);
+        plainTimes.push_back(plain);
+    }
+    const double programTime = Median(programTimes), plainTime = Median(plainTimes);
+    std::printf("main() to the first paint, offscreen, median of %d fresh processes each\n", rounds);
+    std::printf("  Rundal main window : %8.2f ms\n", programTime);
+    std::printf("  plain Qt window    : %8.2f ms\n", plainTime);
+    PrintFigureLine("start-up from main() to the first paint", FormatMilliseconds(programTime),
+                    FormatMilliseconds(plainTime), programTime / plainTime, "1.30", TFigureKind::Alarm);
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     const auto start = TClock::now();
     if (argc >= 3 && std::string(argv[1]) == "--child") {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QPA_PLATFORM", "offscreen");
         int childArgc = 1;
         return std::string(argv[2]) == "rundal" ? RunProgramStartup(childArgc, argv, start)
                                                 : RunPlainStartup(childArgc, argv, start);
     }
-
-    const int samples = argc >= 2 ? std::max(1, std::atoi(argv[1])) : 31;
-    std::vector<double> programShown, plainShown, programFromMain, plainFromMain;
-    std::vector<long> programPeaks, plainPeaks;
-    for (int i = 0; i < samples; ++i) {
-        TSample program{}, plain{};
-        if (!Measure(argv[0], "rundal", program) || !Measure(argv[0], "plain", plain)) {
-            std::fprintf(stderr, "a measuring process failed\n");
-            return 1;
-        }
-        programShown.push_back(program.FromLaunchMilliseconds);
-        plainShown.push_back(plain.FromLaunchMilliseconds);
-        programFromMain.push_back(program.FromMainMilliseconds);
-        plainFromMain.push_back(plain.FromMainMilliseconds);
-        programPeaks.push_back(program.PeakKiB);
-        plainPeaks.push_back(plain.PeakKiB);
-    }
-    const double shown = Median(programShown), plainShownTime = Median(plainShown);
-    const double fromMain = Median(programFromMain), plainFromMainTime = Median(plainFromMain);
-    const long programPeak = Median(programPeaks), plainPeak = Median(plainPeaks);
-    std::printf("start-up until the window shows, median of %d fresh processes each\n", samples);
-    std::printf("                       from launch   from main()   peak RSS\n");
-    std::printf("  Rundal main window : %8.2f ms   %8.2f ms   %7ld KiB\n", shown, fromMain, programPeak);
-    std::printf("  plain Qt window    : %8.2f ms   %8.2f ms   %7ld KiB\n", plainShownTime, plainFromMainTime,
-                plainPeak);
-    PrintFigureLine("start-up until the window shows", FormatMilliseconds(shown), FormatMilliseconds(plainShownTime),
-                    shown / plainShownTime, UserFeltTarget, TFigureKind::UserFelt);
-    PrintFigureLine("start-up peak memory", FormatKiB(programPeak), FormatKiB(plainPeak),
-                    double(programPeak) / double(plainPeak), UserFeltTarget, TFigureKind::UserFelt);
-    // The program's own part alone, without the loading both share: an alarm.
-    PrintFigureLine("start-up from main() to the first paint", FormatMilliseconds(fromMain),
-                    FormatMilliseconds(plainFromMainTime), fromMain / plainFromMainTime, "1.30",
-                    TFigureKind::Alarm);
-    return 0;
+    const int rounds = argc >= 2 ? std::max(1, std::atoi(argv[1])) : 41;
+    const std::string program = argc >= 3 ? argv[2] : RUNDAL_PROGRAM;
+    return MeasureMappedWindows(rounds, program) && MeasureFromMainToFirstPaint(rounds) ? 0 : 1;
 }

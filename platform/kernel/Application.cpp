@@ -1,13 +1,10 @@
 #include "kernel/Application.h"
 
-#include "desktop/PixelScaling.h"
-#include "desktop/XpmPictures.h"
 #include "kernel/BoxCaptions.h"
 #include "kernel/ErrorTexts.h"
 #include "kernel/Modality.h"
 #include "kernel/ProgramTitle.h"
 
-#include <QIcon>
 #include <QWidget>
 
 #include <utility>
@@ -27,7 +24,6 @@ TApplication::TApplication(int &argc, char **argv)
     // The app id under which Wayland desktops find the program's desktop
     // entry and icon; the installed entry carries the same name.
     setDesktopFileName(QStringLiteral(RUNDAL_APP_ID));
-    setWindowIcon(PixelIcon(XpmPicture(":/MAINICON")));
     FLayoutFonts.Install();
     FTranslations.Install(*this);
 }
@@ -39,8 +35,10 @@ TApplication::~TApplication()
 
 void TApplication::Run()
 {
-    if (MainForm() && !FTerminated)
+    if (MainForm() && !FTerminated) {
+        FIcon.Watch(*MainForm());
         MainForm()->show();
+    }
     if (!FTerminated)
         exec();
 }
@@ -92,6 +90,13 @@ bool TApplication::notify(QObject *receiver, QEvent *event)
 {
     if (FHeldInput.HoldBack(receiver, event) || IsInputForBlockedWindow(receiver, event))
         return true;
+    // A widget whose own font names the layout's family gets the stand-in
+    // before it lays out any text in the layout's font (TLayoutFonts). The
+    // change to the stand-in has then reached it; this one, to a font it no
+    // longer has, goes no further.
+    if (event->type() == QEvent::FontChange && receiver->isWidgetType()
+        && FLayoutFonts.GiveStandIn(*static_cast<QWidget *>(receiver)))
+        return true;
     // Last line of defence for an error that no handler wrapper caught.
     try {
         return QApplication::notify(receiver, event);
@@ -110,6 +115,8 @@ void TApplication::ShowHandlerError(const std::exception_ptr &error)
 
 int TApplication::ShowStartupFailure(const std::exception_ptr &error)
 {
+    // The box shows before the main window, if that is built at all.
+    GiveProgramIcon();
     const TErrorDescription description = DescribeError(error);
     const QString text = StartupFailureText(description.TypeName, ProgramFileName(),
                                             description.Address, description.Message);

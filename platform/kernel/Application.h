@@ -6,6 +6,7 @@
 #include "kernel/FontsAndTranslations.h"
 #include "kernel/InputHold.h"
 #include "kernel/OwnedForms.h"
+#include "kernel/ProgramIcon.h"
 #include "kernel/SessionEnd.h"
 #include "kernel/UserAlerts.h"
 
@@ -39,9 +40,6 @@ public:
     {
         reference = nullptr;
         auto window = std::make_unique<TWindow>();
-        // The widgets of a window built from its layout get the stand-in
-        // for the layout's font.
-        FLayoutFonts.ApplyTo(*window);
         reference = window.get();
         FForms.Adopt(std::move(window), [&reference] { reference = nullptr; });
     }
@@ -82,6 +80,7 @@ private:
     TLayoutFonts FLayoutFonts;
     TGermanTranslations FTranslations;
     TOwnedForms FForms;
+    TIconAfterFirstPaint FIcon;
     bool FTerminated = false;
     THeldInput FHeldInput;
     std::unique_ptr<TUserAlerts> FAlerts;

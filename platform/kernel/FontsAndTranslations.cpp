@@ -29,30 +29,29 @@ void TLayoutFonts::Install()
 {
     AddProgramFonts();
     QFont::insertSubstitutions(LayoutFamily(), StandInFamilies());
+    // Installed families by their own names: hasFamily would also have
+    // fontconfig resolve each name as an alias first, at a cost that start-up
+    // feels.
+    const QStringList installed = QFontDatabase::families();
     for (const QString &family : StandInFamilies()) {
-        if (QFontDatabase::hasFamily(family)) {
+        if (installed.contains(family, Qt::CaseInsensitive)) {
             FStandIn = family;
             break;
         }
     }
 }
 
-void TLayoutFonts::ApplyTo(QWidget &window) const
+bool TLayoutFonts::GiveStandIn(QWidget &widget) const
 {
-    if (FStandIn.isEmpty())
-        return;
-    QList<QWidget *> widgets = window.findChildren<QWidget *>();
-    widgets.prepend(&window);
-    for (QWidget *widget : widgets) {
-        // Only a font set on the widget itself with its own family: inherited
-        // fonts follow their parent's.
-        QFont font = widget->font();
-        if (widget->testAttribute(Qt::WA_SetFont) && (font.resolveMask() & QFont::FamiliesResolved)
-            && font.families().value(0).compare(LayoutFamily(), Qt::CaseInsensitive) == 0) {
-            font.setFamilies({FStandIn});
-            widget->setFont(font);
-        }
-    }
+    // Only a font set on the widget itself with its own family: inherited
+    // fonts follow their parent's.
+    QFont font = widget.font();
+    if (FStandIn.isEmpty() || !widget.testAttribute(Qt::WA_SetFont) || !(font.resolveMask() & QFont::FamiliesResolved)
+        || font.families().value(0).compare(LayoutFamily(), Qt::CaseInsensitive) != 0)
+        return false;
+    font.setFamilies({FStandIn});
+    widget.setFont(font);
+    return true;
 }
 
 void TGermanTranslations::Install(QCoreApplication &application)

@@ -15,12 +15,14 @@ public:
     // one installed; with none, Qt's own substitution takes over.
     void Install();
 
-    // Gives `window` and every widget in it whose own font names the layout
-    // family the stand-in instead, at the same size and weight. Asked for a
-    // family that is not installed, Qt would first have fontconfig sort every
-    // installed font as a fallback for it, and only then try the stand-ins:
-    // that costs about as much as laying out and painting the whole window.
-    void ApplyTo(QWidget &window) const;
+    // Gives `widget` the stand-in instead, at the same size and weight, where
+    // its own font names the layout family; true where it did. The
+    // application calls it whenever a widget's font changes, before the
+    // widget lays out any text in that font: asked for a family that is not
+    // installed, Qt would first have fontconfig sort every installed font as
+    // a fallback for it, and only then try the stand-ins, which costs about as
+    // much as laying out and painting the whole window.
+    bool GiveStandIn(QWidget &widget) const;
 
 private:
     QString FStandIn;

@@ -3,7 +3,6 @@
 #include "TestSupport.h"
 
 #include "desktop/XpmPictures.h"
-#include "kernel/FontsAndTranslations.h"
 #include "widgets/Controls.h"
 #include "widgets/Form.h"
 #include "widgets/Memo.h"
@@ -13,15 +12,6 @@
 #include <QTemporaryDir>
 
 namespace {
-
-// Gives `window` the stand-in for the layout font, chosen as the application
-// chooses it for the windows it builds.
-void ApplyLayoutFonts(QWidget &window)
-{
-    TLayoutFonts fonts;
-    fonts.Install();
-    fonts.ApplyTo(window);
-}
 
 QString PictureFile(const char *name)
 {
@@ -67,9 +57,9 @@ void TLayoutLookTest::layoutFont_isTheStandInAtTheLayoutsSizes()
     QFont standIn = layoutFont;
     standIn.setFamilies({QStringLiteral("Liberation Sans")});
 
+    // The application gives the stand-in as the font is set.
     for (QWidget *widget : {static_cast<QWidget *>(label), static_cast<QWidget *>(memo)})
         widget->setFont(layoutFont);
-    ApplyLayoutFonts(form);
 
     for (QWidget *widget : {static_cast<QWidget *>(label), static_cast<QWidget *>(memo)}) {
         QCOMPARE(widget->font().families(), QStringList{QStringLiteral("Liberation Sans")});
@@ -90,7 +80,6 @@ void TLayoutLookTest::layoutFont_inheritedStaysInherited()
     layoutFont.setPointSize(8);
     form.setFont(layoutFont);
     auto *label = new TLabel(&form);
-    ApplyLayoutFonts(form);
     QVERIFY(!label->testAttribute(Qt::WA_SetFont));
     QCOMPARE(label->font().families(), QStringList{QStringLiteral("Liberation Sans")});
 

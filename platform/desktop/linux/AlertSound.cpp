@@ -1,6 +1,7 @@
 #include "desktop/AlertSound.h"
 
 #include "desktop/EventSoundSettings.h"
+#include "desktop/LibraryFunction.h"
 #include "desktop/WindowSystem.h"
 
 #include <canberra.h>
@@ -13,10 +14,38 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QGuiApplication>
+#include <QLibrary>
 
 #include <cstdlib>
 
+// The part of libcanberra that the alert calls.
+struct TCanberraCalls {
+    decltype(&ca_context_create) Create = nullptr;
+    decltype(&ca_context_destroy) Destroy = nullptr;
+    decltype(&ca_context_set_driver) SetDriver = nullptr;
+    decltype(&ca_context_change_props) ChangeProps = nullptr;
+    decltype(&ca_context_open) Open = nullptr;
+    decltype(&ca_context_play) Play = nullptr;
+};
+
 namespace {
+
+// libcanberra and the dozen libraries it brings are loaded by the first alert
+// that plays the sound theme's bell, not with the program. Without them the
+// alert is silent, as without a sound server, and the next one tries again.
+std::unique_ptr<TCanberraCalls> LoadCanberra()
+{
+    QLibrary library(QStringLiteral("canberra"), 0);
+    auto calls = std::make_unique<TCanberraCalls>();
+    if (ResolveFunction(library, calls->Create, "ca_context_create")
+        && ResolveFunction(library, calls->Destroy, "ca_context_destroy")
+        && ResolveFunction(library, calls->SetDriver, "ca_context_set_driver")
+        && ResolveFunction(library, calls->ChangeProps, "ca_context_change_props")
+        && ResolveFunction(library, calls->Open, "ca_context_open")
+        && ResolveFunction(library, calls->Play, "ca_context_play"))
+        return calls;
+    return nullptr;
+}
 
 // Whether a client on the X server has switched the server's own audible
 // bell off, as those do that answer every bell themselves.
@@ -41,10 +70,12 @@ bool XBellIsTakenOver()
 
 } // namespace
 
+TAlertSound::TAlertSound() = default;
+
 TAlertSound::~TAlertSound()
 {
     if (FContext)
-        ca_context_destroy(FContext);
+        FCanberra->Destroy(FContext);
 }
 
 void TAlertSound::Play()
@@ -61,10 +92,10 @@ void TAlertSound::PlayEventSound()
     if (!settings.Enabled || !OpenContext())
         return;
     if (!settings.ThemeName.empty())
-        ca_context_change_props(FContext, CA_PROP_CANBERRA_XDG_THEME_NAME, settings.ThemeName.c_str(), nullptr);
+        FCanberra->ChangeProps(FContext, CA_PROP_CANBERRA_XDG_THEME_NAME, settings.ThemeName.c_str(), nullptr);
     // The window system's bell, or the plain bell where a theme has none.
     for (const char *event : {"bell-window-system", "bell"}) {
-        if (ca_context_play(FContext, 0, CA_PROP_EVENT_ID, event, CA_PROP_EVENT_DESCRIPTION,
+        if (FCanberra->Play(FContext, 0, CA_PROP_EVENT_ID, event, CA_PROP_EVENT_DESCRIPTION,
                             "Taste abgewiesen", nullptr) != CA_ERROR_NOTFOUND)
             return;
     }
@@ -74,20 +105,22 @@ bool TAlertSound::OpenContext()
 {
     if (FContext)
         return true;
+    if (!FCanberra)
+        FCanberra = LoadCanberra();
     ca_context *context = nullptr;
-    if (ca_context_create(&context) != CA_SUCCESS)
+    if (!FCanberra || FCanberra->Create(&context) != CA_SUCCESS)
         return false;
     const QByteArray name = QGuiApplication::applicationName().toUtf8();
     const QByteArray id = QGuiApplication::desktopFileName().toUtf8();
     // The sound server only (PulseAudio, or PipeWire's PulseAudio service):
     // the sound-card drivers report a missing card on stderr. Without a
     // server, the next alert tries again.
-    if (ca_context_set_driver(context, "pulse") != CA_SUCCESS
-        || ca_context_change_props(context, CA_PROP_APPLICATION_NAME, name.constData(),
-                                   CA_PROP_APPLICATION_ID, id.constData(),
-                                   CA_PROP_APPLICATION_ICON_NAME, id.constData(), nullptr) != CA_SUCCESS
-        || ca_context_open(context) != CA_SUCCESS) {
-        ca_context_destroy(context);
+    if (FCanberra->SetDriver(context, "pulse") != CA_SUCCESS
+        || FCanberra->ChangeProps(context, CA_PROP_APPLICATION_NAME, name.constData(),
+                                  CA_PROP_APPLICATION_ID, id.constData(),
+                                  CA_PROP_APPLICATION_ICON_NAME, id.constData(), nullptr) != CA_SUCCESS
+        || FCanberra->Open(context) != CA_SUCCESS) {
+        FCanberra->Destroy(context);
         return false;
     }
     FContext = context;

@@ -2,7 +2,10 @@
 // own alerts.
 #pragma once
 
+#include <memory>
+
 struct ca_context;
+struct TCanberraCalls;
 
 // Where a part of an X11 desktop has taken the X server's bell over (the
 // window manager, the sound server, KDE's accessibility daemon: each switches
@@ -13,7 +16,7 @@ struct ca_context;
 // platforms get Qt's beep. One alert is one sound, never both.
 class TAlertSound {
 public:
-    TAlertSound() = default;
+    TAlertSound();
     ~TAlertSound();
     TAlertSound(const TAlertSound &) = delete;
     TAlertSound &operator=(const TAlertSound &) = delete;
@@ -24,7 +27,8 @@ private:
     void PlayEventSound();
     bool OpenContext();
 
-    // Opened at the first alert that needs it, so that start-up does not
-    // wait for the sound server.
+    // Loaded and opened at the first alert that needs them, so that start-up
+    // neither loads the sound library nor waits for the sound server.
+    std::unique_ptr<TCanberraCalls> FCanberra;
     ca_context *FContext = nullptr;
 };

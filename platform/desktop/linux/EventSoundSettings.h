@@ -9,6 +9,6 @@ struct TEventSoundSettings {
 };
 
 // Read anew at every call, so that a change in the desktop's settings counts
-// from the next alert on. Without the desktop's settings schema, sounds are on
-// in the default theme.
+// from the next alert on. Without the desktop's settings schema, or without
+// GIO, sounds are on in the default theme.
 TEventSoundSettings DesktopEventSoundSettings();
