@@ -258,19 +258,21 @@ window_property_text() {
     xprop -id "$1" "$2" | sed -n 's/^[^=]*= "\(.*\)"$/\1/p'
 }
 
-# Waits up to 20 s for the program to end and checks its exit code against $1.
+# Waits up to 20 s for the program to end and checks that its exit code is
+# one of those given (usually one).
 expect_exit_code() {
-    local expected=$1 code=""
+    local code="" expected
     wait_until 20 "the program did not end" program_ended
     set +e
     wait "$PROGRAM_PID"
     code=$?
     set -e
     PROGRAM_PID=""
-    if [ "$code" != "$expected" ]; then
-        cat "$WORK/program.err" >&2
-        fail "exit code $code, expected $expected"
-    fi
+    for expected in "$@"; do
+        [ "$code" != "$expected" ] || return 0
+    done
+    cat "$WORK/program.err" >&2
+    fail "exit code $code, expected ${*// / or }"
 }
 
 # Ends the program with SIGTERM, as a session does, and checks that it ended
