@@ -2,8 +2,10 @@
 
 #include "desktop/FocusFrame.h"
 #include "kernel/Modality.h"
+#include "widgets/ContextMenu.h"
 #include "widgets/Keys.h"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScopedValueRollback>
@@ -136,4 +138,9 @@ void TMemo::keyPressEvent(QKeyEvent *event)
         return;
     }
     QPlainTextEdit::keyPressEvent(event);
+}
+
+void TMemo::contextMenuEvent(QContextMenuEvent *event)
+{
+    TContextMenu::Popup(createStandardContextMenu(), event->globalPos());
 }

@@ -29,6 +29,8 @@ public:
 protected:
     bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    // The standard menu, in a menu that hides as the program's windows do.
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     // Takes a change of the text, or, where the memo takes no edits now, has
