@@ -2,10 +2,12 @@
 real keys typed into weston's window on the X server: the context menus of
 the cycle list and of the field (the Menu key held until the menu shows, as
 weston takes a menu opened by a key no longer down for one to dismiss; then
-Escape), the notice box (0 and Enter; Escape) and the help window (its
-button; "Schließen"). Each step waits, in the client's protocol log, until
-the window shows and has the keyboard, and until it has gone and the main
-window has the keyboard back.
+Down and Escape), the notice box (0 and Enter; Space on OK) and the help
+window (its button; Space on "Schließen"). Each way of closing paints the
+window once more just before it goes (the highlighted item, the pressed
+button), as a user's does, so that a frame is asked for then. Each step
+waits, in the client's protocol log, until the window shows and has the
+keyboard, and until it has gone and the main window has the keyboard back.
 Usage: wayland_hides.py ROUNDS PROGRAM_TITLE WAYLAND_DEBUG_LOG"""
 import subprocess
 import sys
@@ -66,7 +68,7 @@ def context_menu(follower, main):
         menu = shown(follower, count, "popup")
     finally:
         subprocess.run(["xdotool", "keyup", "Menu"], check=True)
-    keys("Escape")
+    keys("Down", "Escape")
     gone(follower, menu, main)
 
 
@@ -74,7 +76,7 @@ def notice_box(follower, main, title):
     count = len(follower.catch_up().windows)
     keys("ctrl+a", "0", "Return")
     box = shown(follower, count, "toplevel", title)
-    keys("Escape")
+    keys("space")
     gone(follower, box, main)
 
 
@@ -84,7 +86,7 @@ def help_window(follower, main, first):
     window = shown(follower, count, "toplevel", HELP)
     # The focus starts on the help text, and the window keeps it where it
     # was when it closed: on "Schließen".
-    keys(*(["Tab"] if first else []), "Return")
+    keys(*(["Tab"] if first else []), "space")
     gone(follower, window, main)
 
 
