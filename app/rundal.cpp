@@ -1,4 +1,5 @@
 // Rundal: the cycles of the powers a, a², a³, … modulo n.
+#include "desktop/LastFrame.h"
 #include "dialogs/AccessibleDialogs.h"
 #include "dialogs/ScreenAlerts.h"
 #include "kernel/Application.h"
@@ -14,6 +15,7 @@ int main(int, char *argv[])
     // that none of Qt's own options (-style, -reverse, -qwindowtitle, …)
     // changes anything either.
     int programNameOnly = 1;
+    AllowLateFrameAnswers();
     TApplication application(programNameOnly, argv);
     // What the rooms above the application object give it.
     application.SetAlerts(std::make_unique<TScreenAlerts>());

@@ -2,6 +2,7 @@
 
 #include "desktop/WindowSystem.h"
 
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEvent>
@@ -21,6 +22,11 @@ namespace {
 // within much less than this even when the machine is busy; one that keeps
 // its answer back (a hidden output, a locked screen) is not waited for longer.
 constexpr int LongestWait = 1000; // ms
+
+// How long Qt's Wayland client waits for a frame's answer before it takes the
+// window as hidden: longer than the wait, so that every answer that comes
+// within the wait ends it.
+constexpr int FrameAnswerTimeout = 2 * LongestWait; // ms
 
 class TUpdateWatch : public QObject {
 public:
@@ -64,6 +70,13 @@ bool QtHasFrameRace()
 }
 
 } // namespace
+
+void AllowLateFrameAnswers()
+{
+    static const char *const timeout = "QT_WAYLAND_FRAME_CALLBACK_TIMEOUT";
+    if (QtHasFrameRace() && !qEnvironmentVariableIsSet(timeout))
+        qputenv(timeout, QByteArray::number(FrameAnswerTimeout));
+}
 
 void AwaitLastFrame(QWidget &window)
 {

@@ -2,9 +2,11 @@
 
 #include "desktop/WindowSystem.h"
 #include "kernel/Application.h"
+#include "widgets/ContextMenu.h"
 #include "widgets/Form.h"
 #include "widgets/Keys.h"
 
+#include <QContextMenuEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 
@@ -205,4 +207,9 @@ void TEdit::inputMethodEvent(QInputMethodEvent *event)
     // The composition that follows the commit, if any.
     QInputMethodEvent composition(event->preeditString(), event->attributes());
     QLineEdit::inputMethodEvent(&composition);
+}
+
+void TEdit::contextMenuEvent(QContextMenuEvent *event)
+{
+    TContextMenu::Popup(createStandardContextMenu(), event->globalPos());
 }

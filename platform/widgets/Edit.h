@@ -41,6 +41,8 @@ protected:
 
     void keyPressEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
+    // The standard menu, in a menu that hides as the program's windows do.
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     bool WindowTakesEnter(const QKeyEvent *event) const;

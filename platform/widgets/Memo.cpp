@@ -1,8 +1,10 @@
 #include "widgets/Memo.h"
 
 #include "desktop/FocusFrame.h"
+#include "widgets/ContextMenu.h"
 #include "widgets/Keys.h"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QTextBlock>
@@ -91,4 +93,9 @@ void TMemo::keyPressEvent(QKeyEvent *event)
         return;
     }
     QPlainTextEdit::keyPressEvent(event);
+}
+
+void TMemo::contextMenuEvent(QContextMenuEvent *event)
+{
+    TContextMenu::Popup(createStandardContextMenu(), event->globalPos());
 }

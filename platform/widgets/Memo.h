@@ -27,6 +27,8 @@ public:
 protected:
     bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    // The standard menu, in a menu that hides as the program's windows do.
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     // Writes the lines at the document's end while an update is open.

@@ -46,17 +46,28 @@ def fail(message):
 DEADLINE_FACTOR = max(int(os.environ.get("RUNDAL_DEADLINE_FACTOR", "1")), 1)
 
 
+def deadline_after(seconds):
+    """The moment `seconds` from now on a quiet machine, scaled by the factor."""
+    return time.monotonic() + seconds * DEADLINE_FACTOR
+
+
+def out_of_time(what, seconds, seen=""):
+    """Fails with `what`, the deadline of `seconds` on a quiet machine as
+    scaled, and what was seen last."""
+    fail(f"{what}: not within {seconds * DEADLINE_FACTOR} s ({seconds} s scaled by {DEADLINE_FACTOR})"
+         + (f"; {seen}" if seen else ""))
+
+
 def wait_for(what, condition, seconds=20):
     """Polls `condition` until it returns something true, and returns that;
     `seconds` is the deadline on a quiet machine, scaled by the factor."""
-    limit = seconds * DEADLINE_FACTOR
-    deadline = time.monotonic() + limit
+    deadline = deadline_after(seconds)
     while time.monotonic() < deadline:
         result = condition()
         if result:
             return result
         time.sleep(0.1)
-    fail(f"{what}: not within {limit} s ({seconds} s scaled by {DEADLINE_FACTOR})")
+    out_of_time(what, seconds)
 
 
 def application(name):

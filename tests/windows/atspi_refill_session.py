@@ -14,8 +14,8 @@ import time
 
 from gi.repository import GLib
 
-from atspi_kit import (DEADLINE_FACTOR, HELP, MAIN, Atspi, Role, application, fail, part, press,
-                       program_text, set_text, text_of, wait_for, window, window_gone)
+from atspi_kit import (HELP, MAIN, Atspi, Role, application, deadline_after, fail, out_of_time, part,
+                       press, program_text, set_text, text_of, wait_for, window, window_gone)
 from ui_form import control_name
 
 LISTS = (control_name("Form1.Memo1"), control_name("Form1.Memo2"))
@@ -96,8 +96,7 @@ def run_and_read(main, lists, modulus, expected, followed):
     reads that took."""
     set_text(part(main, Role.TEXT, control_name("Form1.IntEdit1")), modulus)
     press(part(main, Role.PUSH_BUTTON, control_name("Form1.BtnCreateCycls")))
-    limit = 10 * DEADLINE_FACTOR
-    deadline = time.monotonic() + limit
+    deadline = deadline_after(10)
     reads = 0
     while time.monotonic() < deadline:
         texts = tuple(text_of(node) for node in lists)
@@ -106,7 +105,7 @@ def run_and_read(main, lists, modulus, expected, followed):
         if texts == expected:
             followed.check(expected)
             return reads
-    fail(f"both lists for n = {modulus}: not within {limit} s; they read {texts}")
+    out_of_time(f"both lists for n = {modulus}", 10, f"they read {texts}")
 
 
 def check_notice(app, main, lists, before, followed):

@@ -5,22 +5,18 @@ client's Wayland protocol log that the help window and the box named the
 main window as their parent.
 With --frames, only checks in the log that no window was destroyed while
 its last frame was unanswered, where the Qt that runs it (RUNDAL_QT_VERSION)
-would abort on that.
+would abort on that, save for a few whose wait ran out (wayland_log.py).
 With --startup-failure, answers the start-up failure box of a program whose
 start fails instead, and checks that this box has no parent.
 Usage: atspi_wayland_session.py [--startup-failure] PROGRAM_TITLE WAYLAND_DEBUG_LOG
        atspi_wayland_session.py --frames WAYLAND_DEBUG_LOG"""
 import os
-import re
 import sys
 
 from atspi_kit import (HELP, MAIN, Role, application, descendants, fail, lines_of, part, press,
                        program_text, set_text, text_of, wait_for, window, window_gone)
 from ui_form import control_name
-
-# The protocol log names an object interface@id up to libwayland 1.22 and
-# interface#id from 1.23 on.
-AT = "[@#]"
+from wayland_log import ProtocolLog, frame_check
 
 RUNS = {
     "4": (["(1)", "  --- Kein Zyklus: [2, 0, 0....] ---", "(3, 1)"],
@@ -84,53 +80,8 @@ def check_help(app, main):
 def toplevels(log_path):
     """Every toplevel window the program made, in order: its title and the
     title of the window it named as parent (None for none)."""
-    made, alive = [], {}
-    with open(log_path, encoding="utf-8", errors="replace") as log:
-        for line in log:
-            if m := re.search(rf"get_toplevel\(new id xdg_toplevel{AT}(\d+)\)", line):
-                alive[m[1]] = {"title": None, "parent": None}
-                made.append(alive[m[1]])
-            elif m := re.search(rf"-> xdg_toplevel{AT}(\d+)\.set_title\(\"(.*)\"\)", line):
-                alive[m[1]]["title"] = m[2]
-            elif m := re.search(rf"-> xdg_toplevel{AT}(\d+)\.set_parent\((?:xdg_toplevel{AT}(\d+)|nil)\)", line):
-                alive[m[1]]["parent"] = alive.get(m[2], {"title": "?"}) if m[2] else None
-            elif m := re.search(rf"-> xdg_toplevel{AT}(\d+)\.destroy\(\)", line):
-                alive.pop(m[1], None)
-    return [(w["title"], w["parent"]["title"] if w["parent"] else None) for w in made]
-
-
-def surfaces_gone_mid_frame(log_path):
-    """The surfaces the program destroyed while a frame it had asked for was
-    still unanswered: Qt 6.4 aborts when that answer comes just then. A window
-    whose compositor kept its answer back past the program's wait is only
-    reported; that wait is all a program can do."""
-    pending, early, gave_up = {}, [], False
-    frames = destroyed = 0
-    with open(log_path, encoding="utf-8", errors="replace") as log:
-        lines = log.readlines()
-    for n, line in enumerate(lines):
-        if m := re.search(rf"-> wl_surface{AT}(\d+)\.frame\(new id wl_callback{AT}(\d+)\)", line):
-            frames += 1
-            pending[m[2]] = m[1]
-        elif m := re.search(rf" wl_callback{AT}(\d+)\.done\(", line):
-            pending.pop(m[1], None)
-        elif "rundal.lastframe: hiding without an answer" in line:
-            gave_up = True
-        elif m := re.search(rf"-> wl_surface{AT}(\d+)\.destroy\(\)", line):
-            destroyed += 1
-            if m[1] in pending.values():
-                if gave_up:
-                    print(f"note: surface {m[1]} went unanswered after the program's wait ran out")
-                else:
-                    early.append(m[1])
-                    sys.stderr.write("".join(lines[max(0, n - 30):n + 1]))
-            gave_up = False
-            pending = {cb: surface for cb, surface in pending.items() if surface != m[1]}
-    # A log in a form these patterns miss would pass with nothing checked.
-    if frames == 0 or destroyed == 0:
-        fail(f"the protocol log shows {frames} frame requests and {destroyed} surfaces destroyed;"
-             " the check found nothing to check")
-    return early
+    return [(w.title, w.parent.title if w.parent else None)
+            for w in ProtocolLog().read(log_path).windows if w.kind == "toplevel"]
 
 
 def qt_has_frame_race():
@@ -145,9 +96,9 @@ def check_frames(log_path):
         print(f"Qt {os.environ['RUNDAL_QT_VERSION']} has no race over a window's last frame:"
               " no frame check")
         return
-    if early := surfaces_gone_mid_frame(log_path):
-        fail(f"surfaces destroyed while their frame was unanswered: {early}")
-    print("every window hid after its last frame was answered")
+    if failure := frame_check(log_path):
+        fail(failure)
+    print("every window hid after its last frame was answered, or after the program's wait ran out")
 
 
 def check_parents(log_path, title):

@@ -19,7 +19,8 @@ if [ -z "${RUNDAL_OWN_SESSION_BUS:-}" ]; then
     deadline=$((SECONDS + 10 * ${RUNDAL_DEADLINE_FACTOR:-1}))
     while [ -n "$(processes_with_environment "XDG_RUNTIME_DIR=$runtime")" ]; do
         if [ "$SECONDS" -ge "$deadline" ]; then
-            echo "FAIL: the accessibility bus did not end with the session bus" >&2
+            echo "FAIL: the accessibility bus did not end with the session bus within" \
+                 "$((10 * ${RUNDAL_DEADLINE_FACTOR:-1})) s (10 s scaled by ${RUNDAL_DEADLINE_FACTOR:-1})" >&2
             kill -KILL $(processes_with_environment "XDG_RUNTIME_DIR=$runtime") 2>/dev/null
             status=1
             break

@@ -6,15 +6,10 @@
 #        realwindow_atspi.py PROGRAM WINDOW text NAME
 # PROGRAM is the application's name, WINDOW the title of one of its windows,
 # NAME the accessible name of a control in it.
-import os
 import sys
-import time
 import warnings
 
-import gi
-
-gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi  # noqa: E402
+from atspi_kit import Atspi, wait_for
 
 
 def find_child(parent, name, role=None, skip_role=None):
@@ -32,18 +27,15 @@ def find_child(parent, name, role=None, skip_role=None):
 
 
 def find_window(program, title):
-    # The program registers with the accessibility bus shortly after it starts:
-    # within ten seconds on a quiet machine, longer by the deadline factor.
-    for _ in range(100 * max(int(os.environ.get("RUNDAL_DEADLINE_FACTOR", "1")), 1)):
+    # The program registers with the accessibility bus shortly after it starts.
+    def find():
         desktop = Atspi.get_desktop(0)
         for index in range(desktop.get_child_count()):
             application = desktop.get_child_at_index(index)
             if application is not None and application.get_name() == program:
-                window = find_child(application, title)
-                if window is not None:
-                    return window
-        time.sleep(0.1)
-    sys.exit(f"no window \"{title}\" of \"{program}\" on the accessibility bus")
+                return find_child(application, title)
+        return None
+    return wait_for(f"the window \"{title}\" of \"{program}\" on the accessibility bus", find, seconds=10)
 
 
 def control(window, name):

@@ -143,6 +143,23 @@ start_wayland_server() {
     done
 }
 
+# Starts weston as a window on the X server, so that real keys typed on
+# that server reach the Wayland program, and gives it the X input focus.
+start_weston_on_x_server() {
+    mkdir -m 700 "$WORK/runtime"
+    export WAYLAND_DISPLAY="$WORK/runtime/wayland-rundal"
+    unwind_wayland_clients_in_full
+    XDG_RUNTIME_DIR="$WORK/runtime" weston --backend=x11-backend.so --use-pixman \
+        --socket=wayland-rundal --idle-time=0 --width=1280 --height=1000 >"$WORK/weston.log" 2>&1 &
+    WESTON_PID=$!
+    wait_until 20 "weston did not start" test -S "$WAYLAND_DISPLAY"
+    wait_until 20 "weston shows no window" xdotool search --onlyvisible --class '^Weston Compositor$'
+    local output
+    output=$(xdotool search --onlyvisible --class '^Weston Compositor$' | head -n 1)
+    xdotool mousemove --sync 640 500
+    xdotool windowfocus --sync "$output" 2>/dev/null || true
+}
+
 # One of the texts the program shows, from its own constants:
 #   program_text notice-not-positive
 program_text() {

@@ -32,8 +32,9 @@ colours() {
 # The enabled image is the left half of the two-image picture.
 colours "$picture" -crop 50%x100%+0+0 >"$WORK/own"
 
-# Screenshots until the picture shows, for the window may still be painting.
-for _ in $(seq 50); do
+# Screenshots until the picture shows, for the window may still be painting:
+# for 10 s on a quiet machine, then the colours seen are judged as they are.
+for _ in $(seq $(($(scaled_seconds 10) * 5))); do
     import -silent -window "$window" "$WORK/window.png"
     colours "$WORK/window.png" -crop "$picture_area" >"$WORK/shown"
     colours "$WORK/window.png" -crop "$face_area" >"$WORK/face"

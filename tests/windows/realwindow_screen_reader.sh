@@ -67,11 +67,11 @@ heard_since() {
     tail -c "+$((heard_from + 1))" "$spoken" | tr '\n' ' '
 }
 
-# Waits up to $2 seconds until Orca says the phrase $1; the next search
-# starts after it.
+# Waits up to $2 seconds on a quiet machine (scaled_seconds) until Orca says
+# the phrase $1; the next search starts after it.
 heard() {
     local phrase=$1 at=""
-    for _ in $(seq $(($2 * 10))); do
+    for _ in $(seq $(($(scaled_seconds "$2") * 10))); do
         at=$(heard_since | grep -b -o -F -- "$phrase" | head -n 1 | cut -d: -f1 || true)
         [ -n "$at" ] && break
         sleep 0.1
@@ -80,7 +80,7 @@ heard() {
     heard_from=$((heard_from + at + $(printf '%s' "$phrase" | wc -c)))
 }
 
-# Waits up to 20 s for each phrase, in this order.
+# Waits up to 20 s on a quiet machine for each phrase, in this order.
 expect_spoken() {
     local phrase
     for phrase in "$@"; do
@@ -88,18 +88,19 @@ expect_spoken() {
         echo "Heard since the last match: $(heard_since)" >&2
         echo "Windows showing: $(xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null |
             tr '\n' '|')" >&2
-        fail "Orca did not say \"$phrase\""
+        fail "Orca did not say \"$phrase\" within $(scaled_seconds 20) s (20 s scaled by $DEADLINE_FACTOR)"
     done
 }
 
-# Waits up to 30 s until Orca has said nothing new for 1.5 s: it has caught
+# Waits up to 30 s on a quiet machine until Orca has said nothing new for
+# 1.5 s: it has caught
 # up with what went before. A key that opens a box comes only then: Orca
 # stops all speech at each key it handles, and handling the key only after
 # the box it opened has shown, it would cut the box's announcement short.
 wait_until_quiet() {
     local size quiet=0
     size=$(stat -c %s "$spoken")
-    for _ in $(seq 300); do
+    for _ in $(seq $(($(scaled_seconds 30) * 10))); do
         sleep 0.1
         if [ "$(stat -c %s "$spoken")" = "$size" ]; then
             quiet=$((quiet + 1))
@@ -108,7 +109,7 @@ wait_until_quiet() {
             size=$(stat -c %s "$spoken") quiet=0
         fi
     done
-    fail "Orca did not fall silent: $(heard_since)"
+    fail "Orca did not fall silent within $(scaled_seconds 30) s (30 s scaled by $DEADLINE_FACTOR): $(heard_since)"
 }
 
 # Presses the keys, one after another, as xdotool names them.
@@ -148,10 +149,11 @@ tab_from_to() {
     expect_spoken "${names[$to]} ${roles[$to]}"
 }
 
-# Waits up to 20 s until Orca says anything more, the phrase $1 (an echo) aside.
+# Waits up to 20 s on a quiet machine until Orca says anything more, the
+# phrase $1 (an echo) aside.
 expect_answer() {
     local echo=${1:-} said
-    for _ in $(seq 200); do
+    for _ in $(seq $(($(scaled_seconds 20) * 10))); do
         said=$(heard_since)
         [ -z "$echo" ] || said=${said//"$echo"/}
         if [ -n "$(tr -d '[:space:]' <<<"$said")" ]; then
@@ -160,7 +162,7 @@ expect_answer() {
         fi
         sleep 0.1
     done
-    fail "Orca said nothing"
+    fail "Orca said nothing within $(scaled_seconds 20) s (20 s scaled by $DEADLINE_FACTOR)"
 }
 
 # Back in the main window from a box or the help window, Orca says the
@@ -176,7 +178,7 @@ expect_back_in_main_window() {
 # same user, whatever its session. The user's own screen reader is left
 # alone and the test skipped; another run of this test is waited for.
 start_orca() {
-    local deadline=$((SECONDS + 300)) other environment
+    local deadline=$((SECONDS + $(scaled_seconds 300))) other environment
     while [ $SECONDS -lt $deadline ]; do
         other=$(pgrep -u "$(id -u)" -x orca | head -n 1 || true)
         if [ -n "$other" ]; then
@@ -199,16 +201,16 @@ start_orca() {
         ORCA_PID=$!
         HELPER_PIDS+=("$ORCA_PID")
         # Orca takes a few seconds to start, more on a busy machine.
-        for _ in $(seq 600); do
+        for _ in $(seq $(($(scaled_seconds 60) * 10))); do
             grep -q -F "Screen reader on." "$spoken" && return 0
             kill -0 "$ORCA_PID" 2>/dev/null || break
             sleep 0.1
         done
         grep -q "Another screen reader process" "$WORK/orca.log" ||
-            fail "Orca did not start: $(tail -n 5 "$WORK/orca.log")"
+            fail "Orca did not start within $(scaled_seconds 60) s (60 s scaled by $DEADLINE_FACTOR): $(tail -n 5 "$WORK/orca.log")"
         wait "$ORCA_PID" || true
     done
-    fail "another run of this test kept Orca for 300 s"
+    fail "another run of this test kept Orca for $(scaled_seconds 300) s (300 s scaled by $DEADLINE_FACTOR)"
 }
 
 start_x_server
@@ -239,10 +241,10 @@ field="${names[$(stop_of IntEdit1)]} ${roles[$(stop_of IntEdit1)]}"
 tab_from_to IntEdit1 Memo1
 xdotool type --delay 100 21
 press Return
-for _ in $(seq 100); do
-    [ -n "$(text_of "$MAIN_TITLE" "${names[$(stop_of Memo2)]}")" ] && break
-    sleep 0.1
-done
+statistics_filled() {
+    [ -n "$(text_of "$MAIN_TITLE" "${names[$(stop_of Memo2)]}")" ]
+}
+wait_until 10 "the statistics list for 21" statistics_filled
 
 # The first two lines of each list, read with the arrow keys from the top.
 # Orca may still be working through the events of the run, among them the

@@ -13,7 +13,7 @@ import subprocess
 import sys
 import time
 
-from atspi_kit import DEADLINE_FACTOR, MAIN, Atspi, Role, application, fail, part, text_of, wait_for, window
+from atspi_kit import MAIN, Atspi, Role, application, deadline_after, fail, part, text_of, wait_for, window
 from ui_form import control_name
 
 RATE = 16000
@@ -87,7 +87,7 @@ def listen_for_burst(recording, start):
     """Records from `start` until a burst has sounded and is followed by
     quiet, or until the deadline; returns what was recorded."""
     quiet_windows = int(QUIET_AFTER_BURST * 100)
-    deadline = time.monotonic() + 10 * DEADLINE_FACTOR
+    deadline = deadline_after(10)
     while time.monotonic() < deadline:
         loud = loud_windows(recording.read(start))
         if any(loud) and len(loud) - (max(i for i, x in enumerate(loud) if x) + 1) >= quiet_windows:
