@@ -12,11 +12,8 @@ Usage: wayland_hides.py ROUNDS PROGRAM_TITLE WAYLAND_DEBUG_LOG"""
 import subprocess
 import sys
 
-from atspi_kit import fail, wait_for
+from atspi_kit import HELP, MAIN, fail, wait_for
 from wayland_log import ProtocolLog, describe
-
-MAIN = "Modulo-Potenz-Zyklen"
-HELP = "Hilfe zu Rundal"
 
 
 class Follower:

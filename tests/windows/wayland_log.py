@@ -6,6 +6,8 @@ unanswered may abort the program; the program waits for that answer, for a
 bound, and says when the bound ran out (rundal.lastframe.info)."""
 import re
 
+from ui_form import window_title
+
 # The protocol log names an object interface@id up to libwayland 1.22 and
 # interface#id from 1.23 on.
 AT = "[@#]"
@@ -136,9 +138,9 @@ def print_hide_times(path):
     press, with the time from that press to the window's destruction."""
     # The main window goes only at the end, on SIGTERM.
     gone = [w for w in ProtocolLog().read(path).gone()
-            if w.key_before_gone is not None and w.title != "Modulo-Potenz-Zyklen"]
+            if w.key_before_gone is not None and w.title != window_title("Form1")]
     kinds = {"context menu": [w for w in gone if w.kind == "popup"],
-             "help window": [w for w in gone if w.kind == "toplevel" and w.title == "Hilfe zu Rundal"]}
+             "help window": [w for w in gone if w.kind == "toplevel" and w.title == window_title("Form2")]}
     kinds["box"] = [w for w in gone if w.kind == "toplevel" and w not in kinds["help window"]]
     kinds["all"] = gone
     for kind, windows in kinds.items():
