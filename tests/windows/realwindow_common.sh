@@ -297,7 +297,13 @@ expect_exit_code() {
 expect_quiet_end_on_sigterm() {
     kill -TERM "$PROGRAM_PID"
     expect_exit_code 0
-    if [ -s "$WORK/program.err" ]; then
+    # Qt 6.8 warns when a client asks for an object that has just gone (Qt
+    # 6.4 keeps the line to its debug output): a client that reads the
+    # windows while a box closes meets that race, as the sessions' own
+    # polling does now and then. It tells of the client's timing, not of
+    # anything the program sent, and is the one line let through.
+    local stale='^qt\.accessibility\.atspi: Could not find accessible on path: "/org/a11y/atspi/accessible/[0-9]+"$'
+    if grep -qvE "$stale" "$WORK/program.err"; then
         cat "$WORK/program.err" >&2
         fail "the program printed on stderr"
     fi
