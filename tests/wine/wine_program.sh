@@ -52,7 +52,8 @@ xdotool type --delay 50 0
 xdotool key Return
 box=$(wait_for_window rundal)
 clear_clipboard
-xdotool windowactivate --sync "$box" key ctrl+c
+focus_window "$box"
+xdotool key ctrl+c
 wait_until 10 "the notice box's text" clipboard_holds "$(wine_program_text notice-not-positive)"
 keep_screenshot wine-notice-box.png
 xdotool key Return

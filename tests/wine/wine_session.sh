@@ -37,13 +37,21 @@ start_rundal_under_wine() {
     start_wine_desktop
     start_program wine "$1"
     MAIN_WINDOW=$(wait_for_window "$MAIN_TITLE")
-    # Keys go to the window that has the X input focus; sent before the
-    # window has it, the first Tab is lost.
-    xdotool windowactivate "$MAIN_WINDOW" 2>/dev/null || true
-    wait_until 30 "the main window did not get the keyboard focus" main_window_has_focus
+    focus_window "$MAIN_WINDOW"
 }
-main_window_has_focus() {
-    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$MAIN_WINDOW" ]
+
+# Activates window $1 and waits until it has the X input focus, which Wine
+# takes itself, some time after the window manager has activated the window
+# (WM_TAKE_FOCUS): keys sent before then are lost, on a busy machine the
+# notice box's Ctrl+C among them.
+focus_window() {
+    xdotool windowactivate "$1" 2>/dev/null || true
+    wait_until 30 "window $1 did not get the keyboard focus" window_has_focus "$1"
+}
+window_has_focus() {
+    local focus
+    focus=$(xdotool getwindowfocus 2>/dev/null || true)
+    [ "$focus" = "$1" ] || { echo "the focus is on window $focus"; return 1; }
 }
 
 # Types the modulus $1 into the field and presses Return, from the first
