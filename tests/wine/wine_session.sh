@@ -73,15 +73,13 @@ bells_are() {
 }
 
 # The text on the X clipboard, where Wine puts what a Windows program copies;
-# Windows line ends become Linux ones.
+# Windows line ends become Linux ones. The tests never put a text there
+# themselves: Wine takes a clipboard of another X client into Windows' own,
+# and, late on a busy machine, would empty it again after the program's copy
+# once that client has gone. The texts copied one after the other all differ,
+# so an old one cannot pass for a new copy.
 clipboard_text() {
     xclip -selection clipboard -o 2>/dev/null | tr -d '\r'
-}
-# Empties the clipboard, so that an old text cannot pass for a new copy.
-clear_clipboard() {
-    printf '' | xclip -selection clipboard -i -loops 1 >/dev/null 2>&1 &
-    HELPER_PIDS+=($!)
-    wait_until 10 "the clipboard was not emptied" clipboard_is ""
 }
 clipboard_is() {
     [ "$(clipboard_text)" = "$1" ] || { echo "clipboard: $(clipboard_text | head -c 200)"; return 1; }
