@@ -37,7 +37,9 @@ wine reg query "$uninstall_key" /v UninstallString >/dev/null 2>&1 || fail "no u
 
 start_program wine "$installed/rundal.exe"
 main=$(wait_for_window "$MAIN_TITLE")
-xdotool windowactivate --sync "$main"
+# Once Wine has taken the focus, the window answers clicks too: a click
+# before then was lost on a busy machine.
+focus_window "$main"
 keep_screenshot wine-installed-program.png
 click_control "$main" Form1.BtnClose
 expect_exit_code 0
@@ -47,7 +49,7 @@ expect_exit_code 0
 wine "$installed/uninstall.exe" /S || fail "the uninstaller failed (exit code $?)"
 wait_until 60 "the installation folder is still there" test ! -e "$installed"
 # Every Wine process of the prefix ends once the copy has finished.
-timeout 60 wineserver --wait || fail "Wine's processes did not end after the uninstaller"
+timeout "$(scaled_seconds 60)" wineserver --wait || fail "Wine's processes did not end after the uninstaller"
 [ ! -e "$shortcut" ] || fail "the Start-menu entry is still there"
 ! wine reg query "$uninstall_key" >/dev/null 2>&1 || fail "the uninstall entry is still in the registry"
 prefix_files >"$WORK/files-after"

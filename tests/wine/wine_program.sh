@@ -30,11 +30,9 @@ keep_screenshot wine-main-window-21.png
 
 # Both lists, word for word: Shift+Tab twice goes back to the cycle list,
 # Tab from there to the statistics list.
-clear_clipboard
 xdotool key --delay 50 shift+Tab shift+Tab ctrl+a ctrl+c
 wait_until 10 "the cycle list for 21" clipboard_is "$(wine_program_text cycle-list 21)"
 clipboard_holds "(12, 18, 6, 9, 3, 15)" || fail "no cycle (12, 18, 6, 9, 3, 15) for 21"
-clear_clipboard
 xdotool key --delay 50 Tab ctrl+a ctrl+c
 wait_until 10 "the statistics list for 21" clipboard_is "$(wine_program_text statistics-list 21)"
 
@@ -51,8 +49,8 @@ xdotool type --delay 50 0
 xdotool key Return
 notice_caption=$(wine_program_text program-title "$(basename "$1")")
 box=$(wait_for_window "$notice_caption")
-clear_clipboard
-xdotool windowactivate --sync "$box" key ctrl+c
+focus_window "$box"
+xdotool key ctrl+c
 wait_until 10 "the notice box's text" clipboard_holds "$(wine_program_text notice-not-positive)"
 keep_screenshot wine-notice-box.png
 xdotool key Return

@@ -34,13 +34,21 @@ start_rundal_under_wine() {
     start_wine_desktop
     start_program wine "$1"
     MAIN_WINDOW=$(wait_for_window "$MAIN_TITLE")
-    # Keys go to the window that has the X input focus; sent before the
-    # window has it, the first Tab is lost.
-    xdotool windowactivate "$MAIN_WINDOW" 2>/dev/null || true
-    wait_until 30 "the main window did not get the keyboard focus" main_window_has_focus
+    focus_window "$MAIN_WINDOW"
 }
-main_window_has_focus() {
-    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$MAIN_WINDOW" ]
+
+# Activates window $1 and waits until it has the X input focus, which Wine
+# takes itself, some time after the window manager has activated the window
+# (WM_TAKE_FOCUS): keys sent before then are lost, on a busy machine the
+# notice box's Ctrl+C among them.
+focus_window() {
+    xdotool windowactivate "$1" 2>/dev/null || true
+    wait_until 30 "window $1 did not get the keyboard focus" window_has_focus "$1"
+}
+window_has_focus() {
+    local focus
+    focus=$(xdotool getwindowfocus 2>/dev/null || true)
+    [ "$focus" = "$1" ] || { echo "the focus is on window $focus"; return 1; }
 }
 
 # Types the modulus $1 into the field and presses Return, from the first
@@ -62,15 +70,13 @@ bells_are() {
 }
 
 # The text on the X clipboard, where Wine puts what a Windows program copies;
-# Windows line ends become Linux ones.
+# Windows line ends become Linux ones. The tests never put a text there
+# themselves: Wine takes a clipboard of another X client into Windows' own,
+# and, late on a busy machine, would empty it again after the program's copy
+# once that client has gone. The texts copied one after the other all differ,
+# so an old one cannot pass for a new copy.
 clipboard_text() {
     xclip -selection clipboard -o 2>/dev/null | tr -d '\r'
-}
-# Empties the clipboard, so that an old text cannot pass for a new copy.
-clear_clipboard() {
-    printf '' | xclip -selection clipboard -i -loops 1 >/dev/null 2>&1 &
-    HELPER_PIDS+=($!)
-    wait_until 10 "the clipboard was not emptied" clipboard_is ""
 }
 clipboard_is() {
     [ "$(clipboard_text)" = "$1" ] || { echo "clipboard: $(clipboard_text | head -c 200)"; return 1; }
