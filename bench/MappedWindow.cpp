@@ -117,8 +117,8 @@ bool TMappedWindowServer::Start()
     if (pipe2(ends, O_CLOEXEC) != 0)
         return false;
     fcntl(ends[1], F_SETFD, 0);
-    std::vector<std::string> arguments = {"Xvfb", "-displayfd", std::to_string(ends[1]), "-screen", "0",
-                                          "1280x1024x24", "-nolisten", "tcp", "-noreset"};
+    std::vector<std::string> arguments = {"Xvfb", "-noreset", "-displayfd", std::to_string(ends[1]),
+                                          "-screen", "0", "1280x1024x24", "-nolisten", "tcp"};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
