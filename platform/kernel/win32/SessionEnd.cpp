@@ -6,13 +6,21 @@
 
 #include <windows.h>
 
-namespace {
+TSessionEndSignalsBlocked::TSessionEndSignalsBlocked() = default;
 
-class TEndSessionFilter final : public QAbstractNativeEventFilter {
+// The session's end, read from the window messages that Qt receives.
+class TSessionEndWatch::TSystemWatch final : public QAbstractNativeEventFilter {
 public:
-    explicit TEndSessionFilter(std::function<void()> ended)
+    explicit TSystemWatch(std::function<void()> ended)
         : FEnded(std::move(ended))
     {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+
+    ~TSystemWatch() override
+    {
+        if (QCoreApplication::instance())
+            QCoreApplication::instance()->removeNativeEventFilter(this);
     }
 
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override
@@ -37,16 +45,9 @@ private:
     bool FDone = false;
 };
 
-} // namespace
-
 TSessionEndWatch::TSessionEndWatch(std::function<void()> ended)
-    : FFilter(std::make_unique<TEndSessionFilter>(std::move(ended)))
+    : FWatch(std::make_unique<TSystemWatch>(std::move(ended)))
 {
-    QCoreApplication::instance()->installNativeEventFilter(FFilter.get());
 }
 
-TSessionEndWatch::~TSessionEndWatch()
-{
-    if (QCoreApplication::instance())
-        QCoreApplication::instance()->removeNativeEventFilter(FFilter.get());
-}
+TSessionEndWatch::~TSessionEndWatch() = default;
