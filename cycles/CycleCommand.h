@@ -2,6 +2,8 @@
 // that it runs without any window.
 #pragma once
 
+#include "CycleAnalysis.h"
+
 #include <cstdint>
 #include <string>
 
@@ -55,8 +57,10 @@ public:
 };
 
 inline constexpr const char *NoticeModulusNotPositive = "Der Modul muss positiv sein!";
+// The notice names the first modulus that is refused.
 inline constexpr const char *NoticeModulusTooLarge =
     "Dieses Programm kann nur Module < 256 untersuchen!";
+static_assert(MaxModulus + 1 == 256, "the notice for too large a modulus names the wrong bound");
 
 // Reads the modulus once, refuses one outside 1 … 255 with a notice, and
 // otherwise refills both lists and leaves the whole modulus text selected and

@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include "CycleAnalysis.h"
 #include "kernel/Alerts.h"
 #include "kernel/Application.h"
 #include "MathEdit.h"
@@ -42,6 +43,10 @@ TForm1::TForm1(QWidget *parent)
 {
     LoadPictures();
     FUi->setupUi(this);
+    // The range that screen readers describe the field with is the one the
+    // command takes.
+    FUi->IntEdit1->setAccessibleDescription(
+        QStringLiteral("ganze Zahl von %1 bis %2").arg(rundal::MinModulus).arg(rundal::MaxModulus));
     FCycleList.Attach(FUi->Memo1);
     FStatisticsList.Attach(FUi->Memo2);
 }
