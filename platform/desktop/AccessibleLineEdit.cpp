@@ -3,10 +3,8 @@
 #include <QFontMetrics>
 #include <QLineEdit>
 
-#include <algorithm>
-
 TAccessibleLineEdit::TAccessibleLineEdit(QLineEdit *edit)
-    : QAccessibleWidget(edit, QAccessible::EditableText)
+    : TAccessibleTextControl(edit)
 {
 }
 
@@ -15,20 +13,9 @@ QLineEdit *TAccessibleLineEdit::Edit() const
     return static_cast<QLineEdit *>(widget());
 }
 
-bool TAccessibleLineEdit::TakesEdits() const
+bool TAccessibleLineEdit::IsReadOnly() const
 {
-    return !Edit()->isReadOnly();
-}
-
-QAccessible::State TAccessibleLineEdit::state() const
-{
-    QAccessible::State state = QAccessibleWidget::state();
-    state.selectableText = true;
-    if (Edit()->isReadOnly())
-        state.readOnly = true;
-    else
-        state.editable = true;
-    return state;
+    return Edit()->isReadOnly();
 }
 
 QString TAccessibleLineEdit::text(QAccessible::Text kind) const
@@ -38,33 +25,9 @@ QString TAccessibleLineEdit::text(QAccessible::Text kind) const
     return QAccessibleWidget::text(kind);
 }
 
-void TAccessibleLineEdit::setText(QAccessible::Text kind, const QString &text)
-{
-    if (kind != QAccessible::Value) {
-        QAccessibleWidget::setText(kind, text);
-        return;
-    }
-    if (TakesEdits())
-        Edit()->setText(text);
-}
-
-void *TAccessibleLineEdit::interface_cast(QAccessible::InterfaceType type)
-{
-    if (type == QAccessible::TextInterface)
-        return static_cast<QAccessibleTextInterface *>(this);
-    if (type == QAccessible::EditableTextInterface)
-        return static_cast<QAccessibleEditableTextInterface *>(this);
-    return QAccessibleWidget::interface_cast(type);
-}
-
 int TAccessibleLineEdit::characterCount() const
 {
     return int(Edit()->text().size());
-}
-
-int TAccessibleLineEdit::InText(int offset) const
-{
-    return std::clamp(offset, 0, characterCount());
 }
 
 int TAccessibleLineEdit::AtCaret(int offset) const
@@ -113,38 +76,20 @@ void TAccessibleLineEdit::setCursorPosition(int position)
     Edit()->setCursorPosition(InText(position));
 }
 
-int TAccessibleLineEdit::selectionCount() const
+std::pair<int, int> TAccessibleLineEdit::SelectedRange() const
 {
-    return Edit()->hasSelectedText() ? 1 : 0;
+    // Both -1 where nothing is selected.
+    return {Edit()->selectionStart(), Edit()->selectionEnd()};
 }
 
-void TAccessibleLineEdit::selection(int selectionIndex, int *startOffset, int *endOffset) const
+void TAccessibleLineEdit::Select(int start, int end)
 {
-    *startOffset = *endOffset = 0;
-    if (selectionIndex != 0 || !Edit()->hasSelectedText())
-        return;
-    *startOffset = Edit()->selectionStart();
-    *endOffset = Edit()->selectionEnd();
+    Edit()->setSelection(start, end - start);
 }
 
-void TAccessibleLineEdit::addSelection(int startOffset, int endOffset)
+void TAccessibleLineEdit::Deselect()
 {
-    // A line edit holds one selection.
-    setSelection(0, startOffset, endOffset);
-}
-
-void TAccessibleLineEdit::removeSelection(int selectionIndex)
-{
-    if (selectionIndex == 0)
-        Edit()->deselect();
-}
-
-void TAccessibleLineEdit::setSelection(int selectionIndex, int startOffset, int endOffset)
-{
-    if (selectionIndex != 0)
-        return;
-    const int start = InText(startOffset);
-    Edit()->setSelection(start, InText(endOffset) - start);
+    Edit()->deselect();
 }
 
 QRect TAccessibleLineEdit::characterRect(int offset) const
@@ -170,27 +115,12 @@ int TAccessibleLineEdit::offsetAtPoint(const QPoint &point) const
     return Edit()->cursorPositionAt(inEdit);
 }
 
-void TAccessibleLineEdit::scrollToSubstring(int, int)
+void TAccessibleLineEdit::ReplaceRange(int start, int end, const QString &text)
 {
-    // A line edit shows a range only by moving its caret there, which is not
-    // the reader's to move.
-}
-
-void TAccessibleLineEdit::deleteText(int startOffset, int endOffset)
-{
-    replaceText(startOffset, endOffset, QString());
-}
-
-void TAccessibleLineEdit::insertText(int offset, const QString &text)
-{
-    replaceText(offset, offset, text);
-}
-
-void TAccessibleLineEdit::replaceText(int startOffset, int endOffset, const QString &text)
-{
-    if (!TakesEdits())
-        return;
-    const int start = InText(std::min(startOffset, endOffset));
-    const int end = InText(std::max(startOffset, endOffset));
     Edit()->setText(Edit()->text().replace(start, end - start, text));
+}
+
+void TAccessibleLineEdit::SetWholeText(const QString &text)
+{
+    Edit()->setText(text);
 }

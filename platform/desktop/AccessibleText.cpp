@@ -5,9 +5,10 @@
 #include <QTextDocument>
 
 #include <algorithm>
+#include <tuple>
 
 TAccessibleText::TAccessibleText(QPlainTextEdit *edit)
-    : QAccessibleWidget(edit, QAccessible::EditableText)
+    : TAccessibleTextControl(edit)
 {
 }
 
@@ -16,20 +17,15 @@ QPlainTextEdit *TAccessibleText::Edit() const
     return static_cast<QPlainTextEdit *>(widget());
 }
 
-bool TAccessibleText::TakesEdits() const
+bool TAccessibleText::IsReadOnly() const
 {
-    return !Edit()->isReadOnly();
+    return Edit()->isReadOnly();
 }
 
 QAccessible::State TAccessibleText::state() const
 {
-    QAccessible::State state = QAccessibleWidget::state();
-    state.selectableText = true;
+    QAccessible::State state = TAccessibleTextControl::state();
     state.multiLine = true;
-    if (Edit()->isReadOnly())
-        state.readOnly = true;
-    else
-        state.editable = true;
     return state;
 }
 
@@ -40,34 +36,10 @@ QString TAccessibleText::text(QAccessible::Text kind) const
     return QAccessibleWidget::text(kind);
 }
 
-void TAccessibleText::setText(QAccessible::Text kind, const QString &text)
-{
-    if (kind != QAccessible::Value) {
-        QAccessibleWidget::setText(kind, text);
-        return;
-    }
-    if (TakesEdits())
-        Edit()->setPlainText(text);
-}
-
-void *TAccessibleText::interface_cast(QAccessible::InterfaceType type)
-{
-    if (type == QAccessible::TextInterface)
-        return static_cast<QAccessibleTextInterface *>(this);
-    if (type == QAccessible::EditableTextInterface)
-        return static_cast<QAccessibleEditableTextInterface *>(this);
-    return QAccessibleWidget::interface_cast(type);
-}
-
 int TAccessibleText::characterCount() const
 {
     // The document counts the separator after its last line as well.
     return Edit()->document()->characterCount() - 1;
-}
-
-int TAccessibleText::InText(int offset) const
-{
-    return std::clamp(offset, 0, characterCount());
 }
 
 bool TAccessibleText::IsInText(int offset) const
@@ -88,48 +60,40 @@ QString TAccessibleText::text(int startOffset, int endOffset) const
     return CursorFor(startOffset, endOffset).selectedText().replace(QChar::ParagraphSeparator, u'\n');
 }
 
+std::pair<int, int> TAccessibleText::BoundsAt(int offset, QAccessible::TextBoundaryType boundaryType) const
+{
+    return QAccessible::qAccessibleTextBoundaryHelper(CursorFor(offset, offset), boundaryType);
+}
+
 QString TAccessibleText::UnitAt(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
                                 int *endOffset) const
 {
-    const auto [start, end] = QAccessible::qAccessibleTextBoundaryHelper(CursorFor(offset, offset), boundaryType);
-    *startOffset = start;
-    *endOffset = end;
-    return text(start, end);
+    *startOffset = *endOffset = -1;
+    if (!IsInText(offset))
+        return QString();
+    std::tie(*startOffset, *endOffset) = BoundsAt(offset, boundaryType);
+    return text(*startOffset, *endOffset);
 }
 
 QString TAccessibleText::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
                                       int *endOffset) const
 {
-    *startOffset = *endOffset = -1;
-    if (!IsInText(offset))
-        return QString();
     return UnitAt(offset, boundaryType, startOffset, endOffset);
 }
 
 QString TAccessibleText::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
                                           int *endOffset) const
 {
-    *startOffset = *endOffset = -1;
-    if (!IsInText(offset))
-        return QString();
-    int start = 0;
-    int end = 0;
-    UnitAt(offset, boundaryType, &start, &end);
-    if (start == 0)
-        return QString();
-    return UnitAt(start - 1, boundaryType, startOffset, endOffset);
+    // Before the first unit lies -1, outside the text.
+    const int unitStart = IsInText(offset) ? BoundsAt(offset, boundaryType).first : 0;
+    return UnitAt(unitStart - 1, boundaryType, startOffset, endOffset);
 }
 
 QString TAccessibleText::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
                                          int *endOffset) const
 {
-    *startOffset = *endOffset = -1;
-    if (!IsInText(offset))
-        return QString();
-    int start = 0;
-    int end = 0;
-    UnitAt(offset, boundaryType, &start, &end);
-    return UnitAt(end, boundaryType, startOffset, endOffset);
+    const int unitEnd = IsInText(offset) ? BoundsAt(offset, boundaryType).second : -1;
+    return UnitAt(unitEnd, boundaryType, startOffset, endOffset);
 }
 
 QString TAccessibleText::attributes(int offset, int *startOffset, int *endOffset) const
@@ -188,40 +152,22 @@ void TAccessibleText::setCursorPosition(int position)
     Edit()->setTextCursor(CursorFor(position, position));
 }
 
-int TAccessibleText::selectionCount() const
+std::pair<int, int> TAccessibleText::SelectedRange() const
 {
-    return Edit()->textCursor().hasSelection() ? 1 : 0;
-}
-
-void TAccessibleText::selection(int selectionIndex, int *startOffset, int *endOffset) const
-{
-    *startOffset = *endOffset = 0;
     const QTextCursor cursor = Edit()->textCursor();
-    if (selectionIndex != 0 || !cursor.hasSelection())
-        return;
-    *startOffset = cursor.selectionStart();
-    *endOffset = cursor.selectionEnd();
+    return {cursor.selectionStart(), cursor.selectionEnd()};
 }
 
-void TAccessibleText::addSelection(int startOffset, int endOffset)
+void TAccessibleText::Select(int start, int end)
 {
-    // A plain text control holds one selection.
-    setSelection(0, startOffset, endOffset);
+    Edit()->setTextCursor(CursorFor(start, end));
 }
 
-void TAccessibleText::removeSelection(int selectionIndex)
+void TAccessibleText::Deselect()
 {
-    if (selectionIndex != 0)
-        return;
     QTextCursor cursor = Edit()->textCursor();
     cursor.clearSelection();
     Edit()->setTextCursor(cursor);
-}
-
-void TAccessibleText::setSelection(int selectionIndex, int startOffset, int endOffset)
-{
-    if (selectionIndex == 0)
-        Edit()->setTextCursor(CursorFor(startOffset, endOffset));
 }
 
 QRect TAccessibleText::characterRect(int offset) const
@@ -241,29 +187,14 @@ int TAccessibleText::offsetAtPoint(const QPoint &point) const
     return Edit()->cursorForPosition(inView).position();
 }
 
-void TAccessibleText::scrollToSubstring(int, int)
+void TAccessibleText::ReplaceRange(int start, int end, const QString &text)
 {
-    // As with Qt's interface: a plain text control shows a range only by
-    // moving its caret there, which is not the reader's to move.
-}
-
-void TAccessibleText::deleteText(int startOffset, int endOffset)
-{
-    if (TakesEdits())
-        CursorFor(startOffset, endOffset).removeSelectedText();
-}
-
-void TAccessibleText::insertText(int offset, const QString &text)
-{
-    if (TakesEdits())
-        CursorFor(offset, offset).insertText(text);
-}
-
-void TAccessibleText::replaceText(int startOffset, int endOffset, const QString &text)
-{
-    if (!TakesEdits())
-        return;
-    QTextCursor cursor = CursorFor(startOffset, endOffset);
+    QTextCursor cursor = CursorFor(start, end);
     cursor.removeSelectedText();
     cursor.insertText(text);
+}
+
+void TAccessibleText::SetWholeText(const QString &text)
+{
+    Edit()->setPlainText(text);
 }
