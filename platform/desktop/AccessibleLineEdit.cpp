@@ -3,124 +3,105 @@
 #include <QFontMetrics>
 #include <QLineEdit>
 
-TAccessibleLineEdit::TAccessibleLineEdit(QLineEdit *edit)
-    : TAccessibleTextControl(edit)
-{
-}
+namespace {
 
-QLineEdit *TAccessibleLineEdit::Edit() const
-{
-    return static_cast<QLineEdit *>(widget());
-}
+class TAccessibleLineEdit : public TAccessibleTextControl {
+public:
+    TAccessibleLineEdit(QLineEdit *edit, TRefusesInput refusesInput)
+        : TAccessibleTextControl(edit, refusesInput)
+    {
+    }
 
-bool TAccessibleLineEdit::IsReadOnly() const
-{
-    return Edit()->isReadOnly();
-}
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Value && !Edit()->text().isEmpty())
+            return Edit()->text();
+        return QAccessibleWidget::text(kind);
+    }
 
-QString TAccessibleLineEdit::text(QAccessible::Text kind) const
-{
-    if (kind == QAccessible::Value && !Edit()->text().isEmpty())
-        return Edit()->text();
-    return QAccessibleWidget::text(kind);
-}
+    int characterCount() const override { return int(Edit()->text().size()); }
 
-int TAccessibleLineEdit::characterCount() const
-{
-    return int(Edit()->text().size());
-}
+    QString text(int startOffset, int endOffset) const override
+    {
+        const int start = InText(startOffset);
+        const int end = InText(endOffset);
+        return start < end ? Edit()->text().mid(start, end - start) : QString();
+    }
 
-int TAccessibleLineEdit::AtCaret(int offset) const
-{
-    return offset == -2 ? cursorPosition() : offset;
-}
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
+                         int *endOffset) const override
+    {
+        return QAccessibleTextInterface::textAtOffset(AtCaret(offset), boundaryType, startOffset, endOffset);
+    }
 
-QString TAccessibleLineEdit::text(int startOffset, int endOffset) const
-{
-    const int start = InText(startOffset);
-    const int end = InText(endOffset);
-    return start < end ? Edit()->text().mid(start, end - start) : QString();
-}
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
+                             int *endOffset) const override
+    {
+        return QAccessibleTextInterface::textBeforeOffset(AtCaret(offset), boundaryType, startOffset, endOffset);
+    }
 
-QString TAccessibleLineEdit::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
-                                          int *startOffset, int *endOffset) const
-{
-    return QAccessibleTextInterface::textAtOffset(AtCaret(offset), boundaryType, startOffset, endOffset);
-}
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
+                            int *endOffset) const override
+    {
+        return QAccessibleTextInterface::textAfterOffset(AtCaret(offset), boundaryType, startOffset, endOffset);
+    }
 
-QString TAccessibleLineEdit::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
-                                              int *startOffset, int *endOffset) const
-{
-    return QAccessibleTextInterface::textBeforeOffset(AtCaret(offset), boundaryType, startOffset, endOffset);
-}
+    // A line edit's text has one format throughout, and names none.
+    QString attributes(int offset, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = *endOffset = offset;
+        return QString();
+    }
 
-QString TAccessibleLineEdit::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
-                                             int *startOffset, int *endOffset) const
-{
-    return QAccessibleTextInterface::textAfterOffset(AtCaret(offset), boundaryType, startOffset, endOffset);
-}
+    int cursorPosition() const override { return Edit()->cursorPosition(); }
+    void setCursorPosition(int position) override { Edit()->setCursorPosition(InText(position)); }
 
-QString TAccessibleLineEdit::attributes(int offset, int *startOffset, int *endOffset) const
-{
-    *startOffset = *endOffset = offset;
-    return QString();
-}
+    QRect characterRect(int offset) const override
+    {
+        const QString character = text(offset, offset + 1);
+        if (offset < 0 || character.isEmpty())
+            return QRect();
+        // The caret's place, the one the edit tells input methods, moved by the
+        // width of the text between the caret and the offset.
+        const QRect caret = Edit()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        const QFontMetrics metrics = Edit()->fontMetrics();
+        const QString all = Edit()->text();
+        const int x = caret.center().x() + metrics.horizontalAdvance(all.left(offset)) -
+                      metrics.horizontalAdvance(all.left(cursorPosition()));
+        return QRect(Edit()->mapToGlobal(QPoint(x, caret.top())),
+                     QSize(metrics.horizontalAdvance(character), caret.height()));
+    }
 
-int TAccessibleLineEdit::cursorPosition() const
-{
-    return Edit()->cursorPosition();
-}
+    int offsetAtPoint(const QPoint &point) const override
+    {
+        const QPoint inEdit = Edit()->mapFromGlobal(point);
+        if (!Edit()->rect().contains(inEdit))
+            return -1;
+        return Edit()->cursorPositionAt(inEdit);
+    }
 
-void TAccessibleLineEdit::setCursorPosition(int position)
-{
-    Edit()->setCursorPosition(InText(position));
-}
+private:
+    QLineEdit *Edit() const { return static_cast<QLineEdit *>(widget()); }
+    bool IsReadOnly() const override { return Edit()->isReadOnly(); }
 
-std::pair<int, int> TAccessibleLineEdit::SelectedRange() const
-{
+    int AtCaret(int offset) const { return offset == -2 ? cursorPosition() : offset; }
+
     // Both -1 where nothing is selected.
-    return {Edit()->selectionStart(), Edit()->selectionEnd()};
-}
+    std::pair<int, int> SelectedRange() const override { return {Edit()->selectionStart(), Edit()->selectionEnd()}; }
+    void Select(int start, int end) override { Edit()->setSelection(start, end - start); }
+    void Deselect() override { Edit()->deselect(); }
 
-void TAccessibleLineEdit::Select(int start, int end)
-{
-    Edit()->setSelection(start, end - start);
-}
+    void ReplaceRange(int start, int end, const QString &text) override
+    {
+        Edit()->setText(Edit()->text().replace(start, end - start, text));
+    }
 
-void TAccessibleLineEdit::Deselect()
-{
-    Edit()->deselect();
-}
+    void SetWholeText(const QString &text) override { Edit()->setText(text); }
+};
 
-QRect TAccessibleLineEdit::characterRect(int offset) const
-{
-    const QString character = text(offset, offset + 1);
-    if (offset < 0 || character.isEmpty())
-        return QRect();
-    // The caret's place, the one the edit tells input methods, moved by the
-    // width of the text between the caret and the offset.
-    const QRect caret = Edit()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-    const QFontMetrics metrics = Edit()->fontMetrics();
-    const QString all = Edit()->text();
-    const int x = caret.center().x() + metrics.horizontalAdvance(all.left(offset)) -
-                  metrics.horizontalAdvance(all.left(cursorPosition()));
-    return QRect(Edit()->mapToGlobal(QPoint(x, caret.top())), QSize(metrics.horizontalAdvance(character), caret.height()));
-}
+} // namespace
 
-int TAccessibleLineEdit::offsetAtPoint(const QPoint &point) const
+QAccessibleInterface *AccessibleLineEdit(QLineEdit *edit, TRefusesInput refusesInput)
 {
-    const QPoint inEdit = Edit()->mapFromGlobal(point);
-    if (!Edit()->rect().contains(inEdit))
-        return -1;
-    return Edit()->cursorPositionAt(inEdit);
-}
-
-void TAccessibleLineEdit::ReplaceRange(int start, int end, const QString &text)
-{
-    Edit()->setText(Edit()->text().replace(start, end - start, text));
-}
-
-void TAccessibleLineEdit::SetWholeText(const QString &text)
-{
-    Edit()->setText(text);
+    return new TAccessibleLineEdit(edit, refusesInput);
 }

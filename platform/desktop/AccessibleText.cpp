@@ -2,101 +2,146 @@
 
 #include <QPlainTextEdit>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 
 #include <algorithm>
 #include <tuple>
 
-TAccessibleText::TAccessibleText(QPlainTextEdit *edit)
-    : TAccessibleTextControl(edit)
-{
-}
+namespace {
 
-QPlainTextEdit *TAccessibleText::Edit() const
-{
-    return static_cast<QPlainTextEdit *>(widget());
-}
+class TAccessiblePlainText : public TAccessibleTextControl {
+public:
+    TAccessiblePlainText(QPlainTextEdit *edit, TRefusesInput refusesInput)
+        : TAccessibleTextControl(edit, refusesInput)
+    {
+    }
 
-bool TAccessibleText::IsReadOnly() const
-{
-    return Edit()->isReadOnly();
-}
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = TAccessibleTextControl::state();
+        state.multiLine = true;
+        return state;
+    }
 
-QAccessible::State TAccessibleText::state() const
-{
-    QAccessible::State state = TAccessibleTextControl::state();
-    state.multiLine = true;
-    return state;
-}
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Value)
+            return Edit()->toPlainText();
+        return QAccessibleWidget::text(kind);
+    }
 
-QString TAccessibleText::text(QAccessible::Text kind) const
-{
-    if (kind == QAccessible::Value)
-        return Edit()->toPlainText();
-    return QAccessibleWidget::text(kind);
-}
+    int characterCount() const override
+    {
+        // The document counts the separator after its last line as well.
+        return Edit()->document()->characterCount() - 1;
+    }
 
-int TAccessibleText::characterCount() const
-{
-    // The document counts the separator after its last line as well.
-    return Edit()->document()->characterCount() - 1;
-}
+    QString text(int startOffset, int endOffset) const override
+    {
+        return CursorFor(startOffset, endOffset).selectedText().replace(QChar::ParagraphSeparator, u'\n');
+    }
 
-bool TAccessibleText::IsInText(int offset) const
-{
-    return offset >= 0 && offset <= characterCount();
-}
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
+                         int *endOffset) const override
+    {
+        return UnitAt(offset, boundaryType, startOffset, endOffset);
+    }
 
-QTextCursor TAccessibleText::CursorFor(int startOffset, int endOffset) const
-{
-    QTextCursor cursor(Edit()->document());
-    cursor.setPosition(InText(startOffset));
-    cursor.setPosition(InText(endOffset), QTextCursor::KeepAnchor);
-    return cursor;
-}
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
+                             int *endOffset) const override
+    {
+        // Before the first unit lies -1, outside the text.
+        const int unitStart = IsInText(offset) ? BoundsAt(offset, boundaryType).first : 0;
+        return UnitAt(unitStart - 1, boundaryType, startOffset, endOffset);
+    }
 
-QString TAccessibleText::text(int startOffset, int endOffset) const
-{
-    return CursorFor(startOffset, endOffset).selectedText().replace(QChar::ParagraphSeparator, u'\n');
-}
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
+                            int *endOffset) const override
+    {
+        const int unitEnd = IsInText(offset) ? BoundsAt(offset, boundaryType).second : -1;
+        return UnitAt(unitEnd, boundaryType, startOffset, endOffset);
+    }
 
-std::pair<int, int> TAccessibleText::BoundsAt(int offset, QAccessible::TextBoundaryType boundaryType) const
-{
-    return QAccessible::qAccessibleTextBoundaryHelper(CursorFor(offset, offset), boundaryType);
-}
+    QString attributes(int offset, int *startOffset, int *endOffset) const override;
 
-QString TAccessibleText::UnitAt(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
-                                int *endOffset) const
-{
-    *startOffset = *endOffset = -1;
-    if (!IsInText(offset))
-        return QString();
-    std::tie(*startOffset, *endOffset) = BoundsAt(offset, boundaryType);
-    return text(*startOffset, *endOffset);
-}
+    int cursorPosition() const override { return Edit()->textCursor().position(); }
+    void setCursorPosition(int position) override { Edit()->setTextCursor(CursorFor(position, position)); }
 
-QString TAccessibleText::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
-                                      int *endOffset) const
-{
-    return UnitAt(offset, boundaryType, startOffset, endOffset);
-}
+    // The place of the caret before the character, as wide as the character.
+    QRect characterRect(int offset) const override
+    {
+        if (offset < 0 || offset >= characterCount())
+            return QRect();
+        const QRect caret = Edit()->cursorRect(CursorFor(offset, offset));
+        const int width = Edit()->fontMetrics().horizontalAdvance(text(offset, offset + 1));
+        return QRect(Edit()->viewport()->mapToGlobal(caret.topLeft()), QSize(width, caret.height()));
+    }
 
-QString TAccessibleText::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
-                                          int *endOffset) const
-{
-    // Before the first unit lies -1, outside the text.
-    const int unitStart = IsInText(offset) ? BoundsAt(offset, boundaryType).first : 0;
-    return UnitAt(unitStart - 1, boundaryType, startOffset, endOffset);
-}
+    int offsetAtPoint(const QPoint &point) const override
+    {
+        const QPoint inView = Edit()->viewport()->mapFromGlobal(point);
+        if (!Edit()->viewport()->rect().contains(inView))
+            return -1;
+        return Edit()->cursorForPosition(inView).position();
+    }
 
-QString TAccessibleText::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
-                                         int *endOffset) const
-{
-    const int unitEnd = IsInText(offset) ? BoundsAt(offset, boundaryType).second : -1;
-    return UnitAt(unitEnd, boundaryType, startOffset, endOffset);
-}
+private:
+    QPlainTextEdit *Edit() const { return static_cast<QPlainTextEdit *>(widget()); }
+    bool IsReadOnly() const override { return Edit()->isReadOnly(); }
 
-QString TAccessibleText::attributes(int offset, int *startOffset, int *endOffset) const
+    std::pair<int, int> SelectedRange() const override
+    {
+        const QTextCursor cursor = Edit()->textCursor();
+        return {cursor.selectionStart(), cursor.selectionEnd()};
+    }
+
+    void Select(int start, int end) override { Edit()->setTextCursor(CursorFor(start, end)); }
+
+    void Deselect() override
+    {
+        QTextCursor cursor = Edit()->textCursor();
+        cursor.clearSelection();
+        Edit()->setTextCursor(cursor);
+    }
+
+    void ReplaceRange(int start, int end, const QString &text) override
+    {
+        QTextCursor cursor = CursorFor(start, end);
+        cursor.removeSelectedText();
+        cursor.insertText(text);
+    }
+
+    void SetWholeText(const QString &text) override { Edit()->setPlainText(text); }
+
+    bool IsInText(int offset) const { return offset >= 0 && offset <= characterCount(); }
+
+    QTextCursor CursorFor(int startOffset, int endOffset) const
+    {
+        QTextCursor cursor(Edit()->document());
+        cursor.setPosition(InText(startOffset));
+        cursor.setPosition(InText(endOffset), QTextCursor::KeepAnchor);
+        return cursor;
+    }
+
+    // The start and end of the unit at an offset in the text.
+    std::pair<int, int> BoundsAt(int offset, QAccessible::TextBoundaryType boundaryType) const
+    {
+        return QAccessible::qAccessibleTextBoundaryHelper(CursorFor(offset, offset), boundaryType);
+    }
+
+    // The unit at an offset; for one outside the text, nothing.
+    QString UnitAt(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset, int *endOffset) const
+    {
+        *startOffset = *endOffset = -1;
+        if (!IsInText(offset))
+            return QString();
+        std::tie(*startOffset, *endOffset) = BoundsAt(offset, boundaryType);
+        return text(*startOffset, *endOffset);
+    }
+};
+
+QString TAccessiblePlainText::attributes(int offset, int *startOffset, int *endOffset) const
 {
     *startOffset = *endOffset = -1;
     // As in IAccessible2: -2 asks at the caret; -1 and the end itself ask at
@@ -142,59 +187,9 @@ QString TAccessibleText::attributes(int offset, int *startOffset, int *endOffset
     return found;
 }
 
-int TAccessibleText::cursorPosition() const
-{
-    return Edit()->textCursor().position();
-}
+} // namespace
 
-void TAccessibleText::setCursorPosition(int position)
+QAccessibleInterface *AccessibleText(QPlainTextEdit *edit, TRefusesInput refusesInput)
 {
-    Edit()->setTextCursor(CursorFor(position, position));
-}
-
-std::pair<int, int> TAccessibleText::SelectedRange() const
-{
-    const QTextCursor cursor = Edit()->textCursor();
-    return {cursor.selectionStart(), cursor.selectionEnd()};
-}
-
-void TAccessibleText::Select(int start, int end)
-{
-    Edit()->setTextCursor(CursorFor(start, end));
-}
-
-void TAccessibleText::Deselect()
-{
-    QTextCursor cursor = Edit()->textCursor();
-    cursor.clearSelection();
-    Edit()->setTextCursor(cursor);
-}
-
-QRect TAccessibleText::characterRect(int offset) const
-{
-    if (offset < 0 || offset >= characterCount())
-        return QRect();
-    const QRect caret = Edit()->cursorRect(CursorFor(offset, offset));
-    const int width = Edit()->fontMetrics().horizontalAdvance(text(offset, offset + 1));
-    return QRect(Edit()->viewport()->mapToGlobal(caret.topLeft()), QSize(width, caret.height()));
-}
-
-int TAccessibleText::offsetAtPoint(const QPoint &point) const
-{
-    const QPoint inView = Edit()->viewport()->mapFromGlobal(point);
-    if (!Edit()->viewport()->rect().contains(inView))
-        return -1;
-    return Edit()->cursorForPosition(inView).position();
-}
-
-void TAccessibleText::ReplaceRange(int start, int end, const QString &text)
-{
-    QTextCursor cursor = CursorFor(start, end);
-    cursor.removeSelectedText();
-    cursor.insertText(text);
-}
-
-void TAccessibleText::SetWholeText(const QString &text)
-{
-    Edit()->setPlainText(text);
+    return new TAccessiblePlainText(edit, refusesInput);
 }

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-TAccessibleTextControl::TAccessibleTextControl(QWidget *control)
-    : QAccessibleWidget(control, QAccessible::EditableText)
+TAccessibleTextControl::TAccessibleTextControl(QWidget *control, TRefusesInput refusesInput)
+    : QAccessibleWidget(control, QAccessible::EditableText), FRefusesInput(refusesInput)
 {
 }
 
 bool TAccessibleTextControl::TakesEdits() const
 {
-    return !IsReadOnly();
+    return !IsReadOnly() && !FRefusesInput(widget());
 }
 
 int TAccessibleTextControl::InText(int offset) const

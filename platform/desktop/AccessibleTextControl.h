@@ -1,24 +1,29 @@
 // What the program's texts answer alike as screen readers read and edit them:
-// the lists and the help text (TAccessibleText) and the field
-// (TAccessibleLineEdit). A screen reader asks in several calls, say the length
-// and then the text up to it, and the program may refill a control in
-// between; so an offset past either end of the text stands for that end, as
-// in QString::mid, where Qt's interfaces warn or pad the text. And a control
-// that takes no edits now refuses each of them, whichever call brings it,
-// where Qt's interfaces edit a read-only control all the same. How a control
-// reads its text, its units, caret, selection and places on screen, and how
-// an edit reaches it, is its own.
+// the lists and the help text (AccessibleText.h) and the field
+// (AccessibleLineEdit.h). A screen reader asks in several calls, say the
+// length and then the text up to it, and the program may refill a control in
+// between; so an offset past either end of the text stands for that end
+// (InText) in the text read, the caret, the selection and the edits, where
+// Qt's interfaces warn or pad the text. And a control refuses every edit,
+// whichever call brings it, while it is read-only or its window refuses
+// input, where Qt's interfaces edit a read-only control all the same. How a
+// control reads its text, its units, caret and places on screen, how it
+// selects, and how an edit reaches it, is its own.
 #pragma once
 
 #include <QAccessibleWidget>
 
 #include <utility>
 
+// Whether the window of `control` refuses input now, as one that a modal
+// window blocks does.
+using TRefusesInput = bool (*)(const QWidget *control);
+
 class TAccessibleTextControl : public QAccessibleWidget,
                                public QAccessibleTextInterface,
                                public QAccessibleEditableTextInterface {
 public:
-    explicit TAccessibleTextControl(QWidget *control);
+    TAccessibleTextControl(QWidget *control, TRefusesInput refusesInput);
 
     // Selectable text, read-only or editable.
     QAccessible::State state() const override;
@@ -48,8 +53,6 @@ protected:
     int InText(int offset) const;
 
     virtual bool IsReadOnly() const = 0;
-    // Whether an edit from a screen reader reaches the text now: unless read-only.
-    virtual bool TakesEdits() const;
 
     // The selected range, from its start to its end; an empty one where
     // nothing is selected.
@@ -64,4 +67,10 @@ protected:
     virtual void ReplaceRange(int start, int end, const QString &text) = 0;
     // Replaces the whole text with `text`.
     virtual void SetWholeText(const QString &text) = 0;
+
+private:
+    // Whether an edit from a screen reader reaches the text now.
+    bool TakesEdits() const;
+
+    TRefusesInput FRefusesInput;
 };
