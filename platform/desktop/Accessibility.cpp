@@ -1,11 +1,8 @@
 #include "desktop/Accessibility.h"
 
-#include "AccessibleText.h"
-
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QWidget>
 

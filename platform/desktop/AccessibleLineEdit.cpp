@@ -3,194 +3,105 @@
 #include <QFontMetrics>
 #include <QLineEdit>
 
-#include <algorithm>
+namespace {
 
-TAccessibleLineEdit::TAccessibleLineEdit(QLineEdit *edit)
-    : QAccessibleWidget(edit, QAccessible::EditableText)
-{
-}
-
-QLineEdit *TAccessibleLineEdit::Edit() const
-{
-    return static_cast<QLineEdit *>(widget());
-}
-
-bool TAccessibleLineEdit::TakesEdits() const
-{
-    return !Edit()->isReadOnly();
-}
-
-QAccessible::State TAccessibleLineEdit::state() const
-{
-    QAccessible::State state = QAccessibleWidget::state();
-    state.selectableText = true;
-    if (Edit()->isReadOnly())
-        state.readOnly = true;
-    else
-        state.editable = true;
-    return state;
-}
-
-QString TAccessibleLineEdit::text(QAccessible::Text kind) const
-{
-    if (kind == QAccessible::Value && !Edit()->text().isEmpty())
-        return Edit()->text();
-    return QAccessibleWidget::text(kind);
-}
-
-void TAccessibleLineEdit::setText(QAccessible::Text kind, const QString &text)
-{
-    if (kind != QAccessible::Value) {
-        QAccessibleWidget::setText(kind, text);
-        return;
+class TAccessibleLineEdit : public TAccessibleTextControl {
+public:
+    TAccessibleLineEdit(QLineEdit *edit, TRefusesInput refusesInput)
+        : TAccessibleTextControl(edit, refusesInput)
+    {
     }
-    if (TakesEdits())
-        Edit()->setText(text);
-}
 
-void *TAccessibleLineEdit::interface_cast(QAccessible::InterfaceType type)
-{
-    if (type == QAccessible::TextInterface)
-        return static_cast<QAccessibleTextInterface *>(this);
-    if (type == QAccessible::EditableTextInterface)
-        return static_cast<QAccessibleEditableTextInterface *>(this);
-    return QAccessibleWidget::interface_cast(type);
-}
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Value && !Edit()->text().isEmpty())
+            return Edit()->text();
+        return QAccessibleWidget::text(kind);
+    }
 
-int TAccessibleLineEdit::characterCount() const
-{
-    return int(Edit()->text().size());
-}
+    int characterCount() const override { return int(Edit()->text().size()); }
 
-int TAccessibleLineEdit::InText(int offset) const
-{
-    return std::clamp(offset, 0, characterCount());
-}
+    QString text(int startOffset, int endOffset) const override
+    {
+        const int start = InText(startOffset);
+        const int end = InText(endOffset);
+        return start < end ? Edit()->text().mid(start, end - start) : QString();
+    }
 
-int TAccessibleLineEdit::AtCaret(int offset) const
-{
-    return offset == -2 ? cursorPosition() : offset;
-}
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
+                         int *endOffset) const override
+    {
+        return QAccessibleTextInterface::textAtOffset(AtCaret(offset), boundaryType, startOffset, endOffset);
+    }
 
-QString TAccessibleLineEdit::text(int startOffset, int endOffset) const
-{
-    const int start = InText(startOffset);
-    const int end = InText(endOffset);
-    return start < end ? Edit()->text().mid(start, end - start) : QString();
-}
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
+                             int *endOffset) const override
+    {
+        return QAccessibleTextInterface::textBeforeOffset(AtCaret(offset), boundaryType, startOffset, endOffset);
+    }
 
-QString TAccessibleLineEdit::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
-                                          int *startOffset, int *endOffset) const
-{
-    return QAccessibleTextInterface::textAtOffset(AtCaret(offset), boundaryType, startOffset, endOffset);
-}
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
+                            int *endOffset) const override
+    {
+        return QAccessibleTextInterface::textAfterOffset(AtCaret(offset), boundaryType, startOffset, endOffset);
+    }
 
-QString TAccessibleLineEdit::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
-                                              int *startOffset, int *endOffset) const
-{
-    return QAccessibleTextInterface::textBeforeOffset(AtCaret(offset), boundaryType, startOffset, endOffset);
-}
+    // A line edit's text has one format throughout, and names none.
+    QString attributes(int offset, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = *endOffset = offset;
+        return QString();
+    }
 
-QString TAccessibleLineEdit::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
-                                             int *startOffset, int *endOffset) const
-{
-    return QAccessibleTextInterface::textAfterOffset(AtCaret(offset), boundaryType, startOffset, endOffset);
-}
+    int cursorPosition() const override { return Edit()->cursorPosition(); }
+    void setCursorPosition(int position) override { Edit()->setCursorPosition(InText(position)); }
 
-QString TAccessibleLineEdit::attributes(int offset, int *startOffset, int *endOffset) const
-{
-    *startOffset = *endOffset = offset;
-    return QString();
-}
+    QRect characterRect(int offset) const override
+    {
+        const QString character = text(offset, offset + 1);
+        if (offset < 0 || character.isEmpty())
+            return QRect();
+        // The caret's place, the one the edit tells input methods, moved by the
+        // width of the text between the caret and the offset.
+        const QRect caret = Edit()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        const QFontMetrics metrics = Edit()->fontMetrics();
+        const QString all = Edit()->text();
+        const int x = caret.center().x() + metrics.horizontalAdvance(all.left(offset)) -
+                      metrics.horizontalAdvance(all.left(cursorPosition()));
+        return QRect(Edit()->mapToGlobal(QPoint(x, caret.top())),
+                     QSize(metrics.horizontalAdvance(character), caret.height()));
+    }
 
-int TAccessibleLineEdit::cursorPosition() const
-{
-    return Edit()->cursorPosition();
-}
+    int offsetAtPoint(const QPoint &point) const override
+    {
+        const QPoint inEdit = Edit()->mapFromGlobal(point);
+        if (!Edit()->rect().contains(inEdit))
+            return -1;
+        return Edit()->cursorPositionAt(inEdit);
+    }
 
-void TAccessibleLineEdit::setCursorPosition(int position)
-{
-    Edit()->setCursorPosition(InText(position));
-}
+private:
+    QLineEdit *Edit() const { return static_cast<QLineEdit *>(widget()); }
+    bool IsReadOnly() const override { return Edit()->isReadOnly(); }
 
-int TAccessibleLineEdit::selectionCount() const
-{
-    return Edit()->hasSelectedText() ? 1 : 0;
-}
+    int AtCaret(int offset) const { return offset == -2 ? cursorPosition() : offset; }
 
-void TAccessibleLineEdit::selection(int selectionIndex, int *startOffset, int *endOffset) const
-{
-    *startOffset = *endOffset = 0;
-    if (selectionIndex != 0 || !Edit()->hasSelectedText())
-        return;
-    *startOffset = Edit()->selectionStart();
-    *endOffset = Edit()->selectionEnd();
-}
+    // Both -1 where nothing is selected.
+    std::pair<int, int> SelectedRange() const override { return {Edit()->selectionStart(), Edit()->selectionEnd()}; }
+    void Select(int start, int end) override { Edit()->setSelection(start, end - start); }
+    void Deselect() override { Edit()->deselect(); }
 
-void TAccessibleLineEdit::addSelection(int startOffset, int endOffset)
-{
-    // A line edit holds one selection.
-    setSelection(0, startOffset, endOffset);
-}
+    void ReplaceRange(int start, int end, const QString &text) override
+    {
+        Edit()->setText(Edit()->text().replace(start, end - start, text));
+    }
 
-void TAccessibleLineEdit::removeSelection(int selectionIndex)
-{
-    if (selectionIndex == 0)
-        Edit()->deselect();
-}
+    void SetWholeText(const QString &text) override { Edit()->setText(text); }
+};
 
-void TAccessibleLineEdit::setSelection(int selectionIndex, int startOffset, int endOffset)
-{
-    if (selectionIndex != 0)
-        return;
-    const int start = InText(startOffset);
-    Edit()->setSelection(start, InText(endOffset) - start);
-}
+} // namespace
 
-QRect TAccessibleLineEdit::characterRect(int offset) const
+QAccessibleInterface *AccessibleLineEdit(QLineEdit *edit, TRefusesInput refusesInput)
 {
-    const QString character = text(offset, offset + 1);
-    if (offset < 0 || character.isEmpty())
-        return QRect();
-    // The caret's place, the one the edit tells input methods, moved by the
-    // width of the text between the caret and the offset.
-    const QRect caret = Edit()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-    const QFontMetrics metrics = Edit()->fontMetrics();
-    const QString all = Edit()->text();
-    const int x = caret.center().x() + metrics.horizontalAdvance(all.left(offset)) -
-                  metrics.horizontalAdvance(all.left(cursorPosition()));
-    return QRect(Edit()->mapToGlobal(QPoint(x, caret.top())), QSize(metrics.horizontalAdvance(character), caret.height()));
-}
-
-int TAccessibleLineEdit::offsetAtPoint(const QPoint &point) const
-{
-    const QPoint inEdit = Edit()->mapFromGlobal(point);
-    if (!Edit()->rect().contains(inEdit))
-        return -1;
-    return Edit()->cursorPositionAt(inEdit);
-}
-
-void TAccessibleLineEdit::scrollToSubstring(int, int)
-{
-    // A line edit shows a range only by moving its caret there, which is not
-    // the reader's to move.
-}
-
-void TAccessibleLineEdit::deleteText(int startOffset, int endOffset)
-{
-    replaceText(startOffset, endOffset, QString());
-}
-
-void TAccessibleLineEdit::insertText(int offset, const QString &text)
-{
-    replaceText(offset, offset, text);
-}
-
-void TAccessibleLineEdit::replaceText(int startOffset, int endOffset, const QString &text)
-{
-    if (!TakesEdits())
-        return;
-    const int start = InText(std::min(startOffset, endOffset));
-    const int end = InText(std::max(startOffset, endOffset));
-    Edit()->setText(Edit()->text().replace(start, end - start, text));
+    return new TAccessibleLineEdit(edit, refusesInput);
 }

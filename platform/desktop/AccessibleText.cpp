@@ -2,137 +2,146 @@
 
 #include <QPlainTextEdit>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 
 #include <algorithm>
+#include <tuple>
 
-TAccessibleText::TAccessibleText(QPlainTextEdit *edit)
-    : QAccessibleWidget(edit, QAccessible::EditableText)
-{
-}
+namespace {
 
-QPlainTextEdit *TAccessibleText::Edit() const
-{
-    return static_cast<QPlainTextEdit *>(widget());
-}
-
-bool TAccessibleText::TakesEdits() const
-{
-    return !Edit()->isReadOnly();
-}
-
-QAccessible::State TAccessibleText::state() const
-{
-    QAccessible::State state = QAccessibleWidget::state();
-    state.selectableText = true;
-    state.multiLine = true;
-    if (Edit()->isReadOnly())
-        state.readOnly = true;
-    else
-        state.editable = true;
-    return state;
-}
-
-QString TAccessibleText::text(QAccessible::Text kind) const
-{
-    if (kind == QAccessible::Value)
-        return Edit()->toPlainText();
-    return QAccessibleWidget::text(kind);
-}
-
-void TAccessibleText::setText(QAccessible::Text kind, const QString &text)
-{
-    if (kind != QAccessible::Value) {
-        QAccessibleWidget::setText(kind, text);
-        return;
+class TAccessiblePlainText : public TAccessibleTextControl {
+public:
+    TAccessiblePlainText(QPlainTextEdit *edit, TRefusesInput refusesInput)
+        : TAccessibleTextControl(edit, refusesInput)
+    {
     }
-    if (TakesEdits())
-        Edit()->setPlainText(text);
-}
 
-void *TAccessibleText::interface_cast(QAccessible::InterfaceType type)
-{
-    if (type == QAccessible::TextInterface)
-        return static_cast<QAccessibleTextInterface *>(this);
-    if (type == QAccessible::EditableTextInterface)
-        return static_cast<QAccessibleEditableTextInterface *>(this);
-    return QAccessibleWidget::interface_cast(type);
-}
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = TAccessibleTextControl::state();
+        state.multiLine = true;
+        return state;
+    }
 
-int TAccessibleText::characterCount() const
-{
-    // The document counts the separator after its last line as well.
-    return Edit()->document()->characterCount() - 1;
-}
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Value)
+            return Edit()->toPlainText();
+        return QAccessibleWidget::text(kind);
+    }
 
-int TAccessibleText::InText(int offset) const
-{
-    return std::clamp(offset, 0, characterCount());
-}
+    int characterCount() const override
+    {
+        // The document counts the separator after its last line as well.
+        return Edit()->document()->characterCount() - 1;
+    }
 
-bool TAccessibleText::IsInText(int offset) const
-{
-    return offset >= 0 && offset <= characterCount();
-}
+    QString text(int startOffset, int endOffset) const override
+    {
+        return CursorFor(startOffset, endOffset).selectedText().replace(QChar::ParagraphSeparator, u'\n');
+    }
 
-QTextCursor TAccessibleText::CursorFor(int startOffset, int endOffset) const
-{
-    QTextCursor cursor(Edit()->document());
-    cursor.setPosition(InText(startOffset));
-    cursor.setPosition(InText(endOffset), QTextCursor::KeepAnchor);
-    return cursor;
-}
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
+                         int *endOffset) const override
+    {
+        return UnitAt(offset, boundaryType, startOffset, endOffset);
+    }
 
-QString TAccessibleText::text(int startOffset, int endOffset) const
-{
-    return CursorFor(startOffset, endOffset).selectedText().replace(QChar::ParagraphSeparator, u'\n');
-}
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
+                             int *endOffset) const override
+    {
+        // Before the first unit lies -1, outside the text.
+        const int unitStart = IsInText(offset) ? BoundsAt(offset, boundaryType).first : 0;
+        return UnitAt(unitStart - 1, boundaryType, startOffset, endOffset);
+    }
 
-QString TAccessibleText::UnitAt(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
-                                int *endOffset) const
-{
-    const auto [start, end] = QAccessible::qAccessibleTextBoundaryHelper(CursorFor(offset, offset), boundaryType);
-    *startOffset = start;
-    *endOffset = end;
-    return text(start, end);
-}
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
+                            int *endOffset) const override
+    {
+        const int unitEnd = IsInText(offset) ? BoundsAt(offset, boundaryType).second : -1;
+        return UnitAt(unitEnd, boundaryType, startOffset, endOffset);
+    }
 
-QString TAccessibleText::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
-                                      int *endOffset) const
-{
-    *startOffset = *endOffset = -1;
-    if (!IsInText(offset))
-        return QString();
-    return UnitAt(offset, boundaryType, startOffset, endOffset);
-}
+    QString attributes(int offset, int *startOffset, int *endOffset) const override;
 
-QString TAccessibleText::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
-                                          int *endOffset) const
-{
-    *startOffset = *endOffset = -1;
-    if (!IsInText(offset))
-        return QString();
-    int start = 0;
-    int end = 0;
-    UnitAt(offset, boundaryType, &start, &end);
-    if (start == 0)
-        return QString();
-    return UnitAt(start - 1, boundaryType, startOffset, endOffset);
-}
+    int cursorPosition() const override { return Edit()->textCursor().position(); }
+    void setCursorPosition(int position) override { Edit()->setTextCursor(CursorFor(position, position)); }
 
-QString TAccessibleText::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
-                                         int *endOffset) const
-{
-    *startOffset = *endOffset = -1;
-    if (!IsInText(offset))
-        return QString();
-    int start = 0;
-    int end = 0;
-    UnitAt(offset, boundaryType, &start, &end);
-    return UnitAt(end, boundaryType, startOffset, endOffset);
-}
+    // The place of the caret before the character, as wide as the character.
+    QRect characterRect(int offset) const override
+    {
+        if (offset < 0 || offset >= characterCount())
+            return QRect();
+        const QRect caret = Edit()->cursorRect(CursorFor(offset, offset));
+        const int width = Edit()->fontMetrics().horizontalAdvance(text(offset, offset + 1));
+        return QRect(Edit()->viewport()->mapToGlobal(caret.topLeft()), QSize(width, caret.height()));
+    }
 
-QString TAccessibleText::attributes(int offset, int *startOffset, int *endOffset) const
+    int offsetAtPoint(const QPoint &point) const override
+    {
+        const QPoint inView = Edit()->viewport()->mapFromGlobal(point);
+        if (!Edit()->viewport()->rect().contains(inView))
+            return -1;
+        return Edit()->cursorForPosition(inView).position();
+    }
+
+private:
+    QPlainTextEdit *Edit() const { return static_cast<QPlainTextEdit *>(widget()); }
+    bool IsReadOnly() const override { return Edit()->isReadOnly(); }
+
+    std::pair<int, int> SelectedRange() const override
+    {
+        const QTextCursor cursor = Edit()->textCursor();
+        return {cursor.selectionStart(), cursor.selectionEnd()};
+    }
+
+    void Select(int start, int end) override { Edit()->setTextCursor(CursorFor(start, end)); }
+
+    void Deselect() override
+    {
+        QTextCursor cursor = Edit()->textCursor();
+        cursor.clearSelection();
+        Edit()->setTextCursor(cursor);
+    }
+
+    void ReplaceRange(int start, int end, const QString &text) override
+    {
+        QTextCursor cursor = CursorFor(start, end);
+        cursor.removeSelectedText();
+        cursor.insertText(text);
+    }
+
+    void SetWholeText(const QString &text) override { Edit()->setPlainText(text); }
+
+    bool IsInText(int offset) const { return offset >= 0 && offset <= characterCount(); }
+
+    QTextCursor CursorFor(int startOffset, int endOffset) const
+    {
+        QTextCursor cursor(Edit()->document());
+        cursor.setPosition(InText(startOffset));
+        cursor.setPosition(InText(endOffset), QTextCursor::KeepAnchor);
+        return cursor;
+    }
+
+    // The start and end of the unit at an offset in the text.
+    std::pair<int, int> BoundsAt(int offset, QAccessible::TextBoundaryType boundaryType) const
+    {
+        return QAccessible::qAccessibleTextBoundaryHelper(CursorFor(offset, offset), boundaryType);
+    }
+
+    // The unit at an offset; for one outside the text, nothing.
+    QString UnitAt(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset, int *endOffset) const
+    {
+        *startOffset = *endOffset = -1;
+        if (!IsInText(offset))
+            return QString();
+        std::tie(*startOffset, *endOffset) = BoundsAt(offset, boundaryType);
+        return text(*startOffset, *endOffset);
+    }
+};
+
+QString TAccessiblePlainText::attributes(int offset, int *startOffset, int *endOffset) const
 {
     *startOffset = *endOffset = -1;
     // As in IAccessible2: -2 asks at the caret; -1 and the end itself ask at
@@ -178,92 +187,9 @@ QString TAccessibleText::attributes(int offset, int *startOffset, int *endOffset
     return found;
 }
 
-int TAccessibleText::cursorPosition() const
-{
-    return Edit()->textCursor().position();
-}
+} // namespace
 
-void TAccessibleText::setCursorPosition(int position)
+QAccessibleInterface *AccessibleText(QPlainTextEdit *edit, TRefusesInput refusesInput)
 {
-    Edit()->setTextCursor(CursorFor(position, position));
-}
-
-int TAccessibleText::selectionCount() const
-{
-    return Edit()->textCursor().hasSelection() ? 1 : 0;
-}
-
-void TAccessibleText::selection(int selectionIndex, int *startOffset, int *endOffset) const
-{
-    *startOffset = *endOffset = 0;
-    const QTextCursor cursor = Edit()->textCursor();
-    if (selectionIndex != 0 || !cursor.hasSelection())
-        return;
-    *startOffset = cursor.selectionStart();
-    *endOffset = cursor.selectionEnd();
-}
-
-void TAccessibleText::addSelection(int startOffset, int endOffset)
-{
-    // A plain text control holds one selection.
-    setSelection(0, startOffset, endOffset);
-}
-
-void TAccessibleText::removeSelection(int selectionIndex)
-{
-    if (selectionIndex != 0)
-        return;
-    QTextCursor cursor = Edit()->textCursor();
-    cursor.clearSelection();
-    Edit()->setTextCursor(cursor);
-}
-
-void TAccessibleText::setSelection(int selectionIndex, int startOffset, int endOffset)
-{
-    if (selectionIndex == 0)
-        Edit()->setTextCursor(CursorFor(startOffset, endOffset));
-}
-
-QRect TAccessibleText::characterRect(int offset) const
-{
-    if (offset < 0 || offset >= characterCount())
-        return QRect();
-    const QRect caret = Edit()->cursorRect(CursorFor(offset, offset));
-    const int width = Edit()->fontMetrics().horizontalAdvance(text(offset, offset + 1));
-    return QRect(Edit()->viewport()->mapToGlobal(caret.topLeft()), QSize(width, caret.height()));
-}
-
-int TAccessibleText::offsetAtPoint(const QPoint &point) const
-{
-    const QPoint inView = Edit()->viewport()->mapFromGlobal(point);
-    if (!Edit()->viewport()->rect().contains(inView))
-        return -1;
-    return Edit()->cursorForPosition(inView).position();
-}
-
-void TAccessibleText::scrollToSubstring(int, int)
-{
-    // As with Qt's interface: a plain text control shows a range only by
-    // moving its caret there, which is not the reader's to move.
-}
-
-void TAccessibleText::deleteText(int startOffset, int endOffset)
-{
-    if (TakesEdits())
-        CursorFor(startOffset, endOffset).removeSelectedText();
-}
-
-void TAccessibleText::insertText(int offset, const QString &text)
-{
-    if (TakesEdits())
-        CursorFor(offset, offset).insertText(text);
-}
-
-void TAccessibleText::replaceText(int startOffset, int endOffset, const QString &text)
-{
-    if (!TakesEdits())
-        return;
-    QTextCursor cursor = CursorFor(startOffset, endOffset);
-    cursor.removeSelectedText();
-    cursor.insertText(text);
+    return new TAccessiblePlainText(edit, refusesInput);
 }

@@ -14,21 +14,6 @@
 
 namespace {
 
-// A text in a window that a modal window blocks takes no edits from a screen
-// reader either: input from the window system and events sent to a control
-// are stopped before they arrive, a screen reader's edits here.
-template <class TTextInterface>
-class TUnlessBlocked : public TTextInterface {
-public:
-    using TTextInterface::TTextInterface;
-
-protected:
-    bool TakesEdits() const override
-    {
-        return TTextInterface::TakesEdits() && !IsBlockedByModalWindow(this->widget());
-    }
-};
-
 // Asked by Qt for each class of a widget, from its own up to QObject; the
 // first answer counts.
 QAccessibleInterface *AccessibleControl(const QString &className, QObject *object)
@@ -47,11 +32,15 @@ QAccessibleInterface *AccessibleControl(const QString &className, QObject *objec
         return new QAccessibleWidget(widget, QAccessible::Pane);
     if (is(TLabel::staticMetaObject))
         return AccessibleCaption(static_cast<QLabel *>(widget));
-    // A list's text, with offsets checked against the text as it is now.
+    // A list's text and the field's, with offsets checked against the text as
+    // it is now. A text in a window that a modal window blocks takes no edits
+    // from a screen reader either: input from the window system and events
+    // sent to a control are stopped before they arrive, a screen reader's
+    // edits here.
     if (is(TMemo::staticMetaObject))
-        return new TUnlessBlocked<TAccessibleText>(static_cast<QPlainTextEdit *>(widget));
+        return AccessibleText(static_cast<QPlainTextEdit *>(widget), IsBlockedByModalWindow);
     if (is(TEdit::staticMetaObject))
-        return new TUnlessBlocked<TAccessibleLineEdit>(static_cast<QLineEdit *>(widget));
+        return AccessibleLineEdit(static_cast<QLineEdit *>(widget), IsBlockedByModalWindow);
     return nullptr;
 }
 
