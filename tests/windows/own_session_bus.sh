@@ -1,7 +1,8 @@
 # Sourced first by the tests that read the program through the accessibility
 # bus: runs the test anew on a session bus of its own, with a runtime folder of
 # its own, where the accessibility bus puts its socket; so tests side by side
-# never find each other's bus. Once the test has ended, the accessibility bus
+# never find each other's bus. The accessibility bus is started before the
+# test goes on, as a desktop session starts it; once the test has ended, it
 # and its registry, which the session bus started, are waited for.
 if [ -z "${RUNDAL_OWN_SESSION_BUS:-}" ]; then
     command -v dbus-run-session >/dev/null || { echo "SKIP: dbus-run-session is not installed"; exit 77; }
@@ -30,3 +31,23 @@ if [ -z "${RUNDAL_OWN_SESSION_BUS:-}" ]; then
     rm -rf "$runtime" "$bus_log"
     exit "$status"
 fi
+
+# A desktop session has the accessibility bus up before any program starts.
+# Left to the first client that asks for it, the bus launcher may take its
+# name just while a starting Qt 6.8 program asks who owns it: Qt then gets
+# the owner in its answer and, after it, the news of the name's change from
+# no owner, and warns on stderr ("name 'org.a11y.Bus' had owner '' but we
+# thought it was …"). So the session starts the bus first; the call is
+# answered once the launcher owns the name and its bus runs.
+a11y_seconds=$((20 * ${RUNDAL_DEADLINE_FACTOR:-1}))
+if ! a11y_said=$(dbus-send --session --print-reply --reply-timeout=$((a11y_seconds * 1000)) \
+        --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress 2>&1); then
+    case $a11y_said in
+        *org.freedesktop.DBus.Error.ServiceUnknown*)
+            echo "SKIP: the accessibility bus (at-spi2-core) is not installed"; exit 77 ;;
+    esac
+    echo "FAIL: the accessibility bus did not start within $a11y_seconds s" \
+         "(20 s scaled by ${RUNDAL_DEADLINE_FACTOR:-1}): $a11y_said" >&2
+    exit 1
+fi
+unset a11y_seconds a11y_said

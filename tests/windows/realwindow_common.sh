@@ -145,11 +145,17 @@ start_wayland_server() {
 
 # Starts weston as a window on the X server, so that real keys typed on
 # that server reach the Wayland program, and gives it the X input focus.
+# On Wayland the program repeats a key itself while the key is down, 400 ms
+# after the press; a key that a test types is down for a few milliseconds,
+# but on a busy machine its release can reach the program later than that,
+# and a Tab typed once moves the focus on several times. So this weston,
+# with settings of its own, tells its programs not to repeat keys.
 start_weston_on_x_server() {
     mkdir -m 700 "$WORK/runtime"
     export WAYLAND_DISPLAY="$WORK/runtime/wayland-rundal"
     unwind_wayland_clients_in_full
-    XDG_RUNTIME_DIR="$WORK/runtime" weston --backend=x11-backend.so --use-pixman \
+    printf '[keyboard]\nrepeat-rate=0\n' >"$WORK/weston.ini"
+    XDG_RUNTIME_DIR="$WORK/runtime" weston --config="$WORK/weston.ini" --backend=x11-backend.so --use-pixman \
         --socket=wayland-rundal --idle-time=0 --width=1280 --height=1000 >"$WORK/weston.log" 2>&1 &
     WESTON_PID=$!
     wait_until 20 "weston did not start" test -S "$WAYLAND_DISPLAY"

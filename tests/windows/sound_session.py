@@ -107,7 +107,12 @@ def main():
 
     main_window = window(application(title), Role.FRAME, MAIN)
     field = part(main_window, Role.TEXT, control_name("Form1.IntEdit1"))
-    # The cycle list has the first focus; the field is two Tabs on.
+    cycle_list = part(main_window, Role.TEXT, control_name("Form1.Memo1"))
+    # The cycle list has the first focus; the field is two Tabs on. On
+    # Wayland the window can show before the compositor gives it the
+    # keyboard, and keys typed in between reach no window: the first focus
+    # comes only with the keyboard.
+    wait_for("the first focus in the cycle list", lambda: focused(cycle_list))
     keys("Tab", "Tab")
     wait_for("the focus in the field", lambda: focused(field))
     before = text_of(field)
