@@ -1,5 +1,6 @@
 #include "kernel/Application.h"
 
+#include "desktop/AccessibilityStart.h"
 #include "kernel/BoxCaptions.h"
 #include "kernel/ErrorTexts.h"
 #include "kernel/Modality.h"
@@ -17,6 +18,7 @@ TApplication *Application()
 TApplication::TApplication(int &argc, char **argv)
     : QApplication(argc, argv)
     , FTitle(TitleFromFileName(ProgramFileName()))
+    , FAccessibilityStart(std::make_unique<TFocusToldOnAccessibilityStart>())
 {
     // Closing the main window ends the program, whatever else is open.
     setQuitOnLastWindowClosed(false);

@@ -16,6 +16,8 @@
 #include <functional>
 #include <memory>
 
+class TFocusToldOnAccessibilityStart;
+
 // The session-end signals must be blocked before QApplication starts its first
 // thread, or that thread could take them. A virtual base is constructed before
 // every other base, so TSessionEndSignalsBlocked runs first while QApplication
@@ -81,6 +83,7 @@ private:
     TGermanTranslations FTranslations;
     TOwnedForms FForms;
     TIconAfterFirstPaint FIcon;
+    std::unique_ptr<TFocusToldOnAccessibilityStart> FAccessibilityStart;
     bool FTerminated = false;
     THeldInput FHeldInput;
     std::unique_ptr<TUserAlerts> FAlerts;
