@@ -32,6 +32,26 @@ if [ -z "${RUNDAL_OWN_SESSION_BUS:-}" ]; then
     exit "$status"
 fi
 
+# A test of a bridge that starts late names the program whose question for
+# the accessibility bus's address is held (RUNDAL_LATE_ACCESSIBILITY_BUS),
+# until the file $XDG_RUNTIME_DIR/accessibility-bus-released exists; a stand-in
+# for the bus launcher then answers for the bus (late_accessibility_bus.py).
+if [ -n "${RUNDAL_LATE_ACCESSIBILITY_BUS:-}" ]; then
+    /usr/bin/python3 -B "$(dirname "${BASH_SOURCE[0]}")/late_accessibility_bus.py" \
+        "$RUNDAL_LATE_ACCESSIBILITY_BUS" "$XDG_RUNTIME_DIR/accessibility-bus-released" &
+    a11y_deadline=$((SECONDS + 20 * ${RUNDAL_DEADLINE_FACTOR:-1}))
+    until dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+            org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'; do
+        [ "$SECONDS" -lt "$a11y_deadline" ] || {
+            echo "FAIL: the stand-in for the accessibility bus did not start within" \
+                 "$((20 * ${RUNDAL_DEADLINE_FACTOR:-1})) s (20 s scaled by ${RUNDAL_DEADLINE_FACTOR:-1})" >&2
+            exit 1
+        }
+        sleep 0.1
+    done
+    unset a11y_deadline
+fi
+
 # A desktop session has the accessibility bus up before any program starts.
 # Left to the first client that asks for it, the bus launcher may take its
 # name just while a starting Qt 6.8 program asks who owns it: Qt then gets

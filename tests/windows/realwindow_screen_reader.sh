@@ -4,8 +4,17 @@
 # the program is driven only by the keyboard, as a blind pupil drives it. What
 # Orca says is checked for the start, the tab order, a run, the two lists, the
 # notice and error boxes and the help window.
-# Usage: realwindow_screen_reader.sh PROGRAM
-[ $# -eq 1 ] || { echo "usage: $0 PROGRAM" >&2; exit 1; }
+# With --late-bridge only the start is checked, with the program's bridge to
+# the accessibility bus held back until its window is active, as it can come
+# on a busy machine.
+# Usage: realwindow_screen_reader.sh [--late-bridge] PROGRAM
+if [ "${1:-}" = --late-bridge ]; then
+    shift
+    # The program's name as the system keeps it for the process (15 letters).
+    RUNDAL_LATE_ACCESSIBILITY_BUS=$(basename "${1:-}" | cut -c 1-15)
+    export RUNDAL_LATE_ACCESSIBILITY_BUS
+fi
+[ $# -eq 1 ] || { echo "usage: $0 [--late-bridge] PROGRAM" >&2; exit 1; }
 here=$(dirname "$0")
 for tool in orca speech-dispatcher dbus-run-session openbox; do
     command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
@@ -224,8 +233,19 @@ expect_spoken "Screen reader on."
 
 # The start: the window, then the focused cycle list.
 start_program "$program"
-wait_for_window "$MAIN_TITLE" >/dev/null
+main_window=$(wait_for_window "$MAIN_TITLE")
+if [ -n "${RUNDAL_LATE_ACCESSIBILITY_BUS:-}" ]; then
+    is_active() {
+        [ "$(xdotool getactivewindow 2>/dev/null)" = "$main_window" ]
+    }
+    wait_until 30 "the main window did not become active" is_active
+    touch "$XDG_RUNTIME_DIR/accessibility-bus-released"
+fi
 expect_spoken "$MAIN_TITLE frame" "${names[0]} ${roles[0]}"
+if [ -n "${RUNDAL_LATE_ACCESSIBILITY_BUS:-}" ]; then
+    echo "PASS"
+    exit 0
+fi
 
 # Tab once round the window.
 for i in $(seq 1 ${#objects[@]}); do
