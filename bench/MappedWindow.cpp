@@ -123,7 +123,7 @@ bool TMappedWindowServer::Start()
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    const int failed = posix_spawnp(&FServer, "Xvfb", &actions, nullptr, Pointers(arguments).data(), environ);
+    const int failed = posix_spawnp(&FServer, arguments[0].c_str(), &actions, nullptr, Pointers(arguments).data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(ends[1]);
     if (failed != 0) {
